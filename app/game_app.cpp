@@ -1,0 +1,64 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+
+#include "app/report.h"
+#include "engine/data/data_error.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "game/register_components.h"
+
+namespace {
+constexpr std::uint64_t kHeadlessFrames = 600;
+constexpr std::uint64_t kDemoFrames = 300;
+}  // namespace
+
+std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
+  ek::WorldOptions wo;
+  wo.dataDir = options.dataDir;
+  wo.saveDir = options.saveDir;
+  wo.headless = options.headless;
+  wo.seed = options.seed;
+  auto world = std::make_unique<ek::World>(wo);
+  registerGameComponents(world->registry());
+  auto& input = world->addSystem(std::make_unique<ek::Input>());
+  if (!options.inputFile.empty())
+    input.addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(options.inputFile)));
+  return world;
+}
+
+std::string startScene(const ek::World& world, const AppOptions& options) {
+  if (!options.scene.empty()) return options.scene;
+  if (options.demo)
+    for (const auto& name : world.project().demoScenes)
+      if (world.sceneExists(name)) return name;
+  return world.project().titleScene;
+}
+
+int runGame(const AppOptions& options) {
+  std::unique_ptr<ek::World> world;
+  try {
+    world = makeGameWorld(options);
+    world->loadSceneNow(startScene(*world, options));
+  } catch (const ek::DataError& e) {
+    std::fprintf(stderr, "emberkeep: %s\n", e.what());
+    return 1;
+  }
+  std::uint64_t frames = options.frames.value_or(options.demo ? kDemoFrames : kHeadlessFrames);
+  float frameTime = world->project().headlessFrameTime;
+  for (std::uint64_t i = 0; i < frames; ++i) world->runFrame(frameTime);
+
+  if (options.demo)
+    std::printf("Headless demo: scene %s, %llu frames, %.2f s of game time, %zu objects.\n",
+                world->activeScene().name().c_str(), static_cast<unsigned long long>(world->clock().frameCount()),
+                world->clock().time(), world->objects().size());
+  if (!options.reportFile.empty()) {
+    try {
+      writeReport(*world, options.reportFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "emberkeep: %s\n", e.what());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+/// A behaviour attached to a game object. The world calls the hooks below in the frame order
+/// written in World::runFrame; components override the ones they need. Every concrete
+/// component class starts with EK_COMPONENT(ClassName), which gives its class name.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/data/fields.h"
+
+namespace ek {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+struct Collision2D;
+
+/// The optional argument of a message sent by name (animation events use it).
+using MessageArg = std::variant<std::monostate, std::string, float, int>;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  World& world() const;
+
+  /// The class name given by EK_COMPONENT (enemy traces and state names use it).
+  virtual const char* className() const = 0;
+
+  bool enabled() const { return enabled_; }
+  /// Enabling or disabling calls onEnable / onDisable when the object is active.
+  void setEnabled(bool enabled);
+  /// Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  /// Declares the data fields a template or scene may set, once per class: f("speed", speed).
+  virtual void declareFields(Fields&) {}
+  /// Adds this component's own entries to the object's entry in the --report file.
+  virtual void report(nlohmann::json&) const {}
+  /// A message sent by name to every component of an object (animation events); return true
+  /// when this component handled it.
+  virtual bool onMessage(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
+
+  // Routines started here belong to this component: they stop when it is destroyed or its
+  // object is deactivated, and with stopRoutine / stopAllRoutines.
+  /// Starts a routine; it runs at once up to its first wait.
+  RoutineRef startRoutine(Routine routine);
+  void stopRoutine(const RoutineRef& routine);
+  void stopAllRoutines();
+
+  // Life-cycle hooks. awake: once, when first active. onEnable / onDisable: with the enabled
+  // state. start: once, before the first fixedUpdate/update after it was first enabled.
+  // onDestroy: when freed at the end of the frame (only if awake ran).
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  // Contacts, delivered after the physics step.
+  virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void onCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+
+  // Visibility against the main camera, computed each frame after the late updates.
+  virtual void onBecameVisible() {}
+  virtual void onBecameInvisible() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace ek
+
+/// Gives a component class its class name. Put it first in the class body.
+#define EK_COMPONENT(Class)                                        \
+ public:                                                           \
+  static constexpr const char* kClassName = #Class;                \
+  const char* className() const override { return kClassName; }

@@ -1,0 +1,85 @@
+#pragma once
+/// Position, rotation and scale of a game object relative to its parent. World values are
+/// computed from the chain of parents on each read; nothing is cached, so a parent's move is
+/// seen by its children at once.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/rotation.h"
+
+namespace ek {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  /// Euler angles in degrees relative to the parent (z, then x, then y).
+  Vec3 localEulerAngles() const { return localRotation_.euler(); }
+  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q) { localRotation_ = q; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  /// World position.
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  /// World rotation.
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return rotation().euler(); }
+  void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
+  /// World scale, assuming rotations that keep axes aligned (turns of 180° about y, 2D z turns
+  /// leave lengths alone).
+  Vec3 lossyScale() const;
+
+  /// The object's local +x, +y and +z axes in world space. A turn of 180° about the vertical
+  /// axis makes `right()` point to world -x.
+  Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+  Vec3 up() const { return rotation().rotate({0, 1, 0}); }
+  Vec3 forward() const { return rotation().rotate({0, 0, 1}); }
+  /// True when the object is mirrored horizontally (its right axis points to world -x).
+  bool facesLeft() const { return right().x < 0; }
+
+  void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+  void rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::fromEuler(eulerDegrees); }
+
+  /// Point from local to world space and back.
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  /// Direction from local to world space (rotation only).
+  Vec3 transformDirection(Vec3 local) const { return rotation().rotate(local); }
+
+  Transform* parent() const { return parent_; }
+  /// Reparents; with `keepWorldPose` the world position and rotation stay as they were.
+  /// A null parent makes the object a root. Cycles are refused (the call does nothing).
+  void setParent(Transform* parent, bool keepWorldPose = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;
+  /// A descendant by a path of names separated by '/', e.g. "Sensors/Ground"; null if none.
+  Transform* find(std::string_view path) const;
+  Transform& root();
+  bool isChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class GameObject;
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace ek

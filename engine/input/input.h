@@ -1,0 +1,60 @@
+#pragma once
+/// Named input: buttons ("Jump", "Dash", "Attack", …) that are held, went down or went up
+/// this frame, and axes ("Horizontal", "Vertical", "DPad") in [-1, 1]. Sources (keyboard, game
+/// pad, touch overlay, scripted file) are polled once per frame at its start; a button is held
+/// when any source holds it, and an axis takes the value of largest magnitude.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/system.h"
+
+namespace ek {
+
+/// What the sources report for one frame.
+struct InputFrame {
+  std::map<std::string, bool, std::less<>> buttons;
+  std::map<std::string, float, std::less<>> axes;
+  void hold(const std::string& button) { buttons[button] = true; }
+  /// Keeps the value of largest magnitude when several sources drive the same axis.
+  void push(const std::string& axis, float value);
+};
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  /// Adds this source's state for frame `frame` to `out`.
+  virtual void poll(std::uint64_t frame, InputFrame& out) = 0;
+};
+
+class Input : public System {
+ public:
+  /// The input of the current world, or null when it has none.
+  static Input* current();
+
+  void addSource(std::unique_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+  template <class S>
+  S* source() const {
+    for (const auto& s : sources_)
+      if (auto* found = dynamic_cast<S*>(s.get())) return found;
+    return nullptr;
+  }
+
+  bool getButton(std::string_view name) const { return held(now_, name); }
+  bool getButtonDown(std::string_view name) const { return held(now_, name) && !held(before_, name); }
+  bool getButtonUp(std::string_view name) const { return !held(now_, name) && held(before_, name); }
+  /// The axis value in [-1, 1]; 0 for an axis nobody drives.
+  float getAxis(std::string_view name) const;
+
+  void beginFrame(World& world) override;
+
+ private:
+  static bool held(const InputFrame& f, std::string_view name);
+  std::vector<std::unique_ptr<InputSource>> sources_;
+  InputFrame now_, before_;
+};
+
+}  // namespace ek

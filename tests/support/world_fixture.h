@@ -1,0 +1,70 @@
+#pragma once
+// A headless world for tests: data from inline JSON (plus the repo's data folder for
+// anything not given inline), a fixed frame time, and helpers to step frames.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "game/register_components.h"
+
+namespace ektest {
+
+inline std::filesystem::path sourceDir() { return EK_SOURCE_DIR; }
+inline std::filesystem::path sharedFixtures() { return sourceDir() / ".." / "shared" / "fixtures"; }
+
+class WorldFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit WorldFixture(std::filesystem::path dataDir = sourceDir() / "data") {
+    ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+    ek::Log::global().clear();
+    saveDir_ = std::filesystem::temp_directory_path() /
+               ("emberkeep-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::remove_all(saveDir_);
+    ek::WorldOptions options;
+    options.dataDir = std::move(dataDir);
+    options.saveDir = saveDir_;
+    world = std::make_unique<ek::World>(options);
+    registerGameComponents(world->registry());
+    input = &world->addSystem(std::make_unique<ek::Input>());
+    auto source = std::make_unique<ek::ScriptedInput>();
+    script = source.get();
+    input->addSource(std::move(source));
+  }
+  ~WorldFixture() override {
+    world.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+  }
+
+  /// Adds an inline scene and loads it at once.
+  void loadScene(const std::string& name, const nlohmann::json& scene) {
+    world->data().addScene(name, scene);
+    world->loadSceneNow(name);
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world->runFrame(kFrame);
+  }
+  /// Steps until `seconds` more of game time have passed.
+  void stepSeconds(double seconds) {
+    double until = world->clock().time() + seconds - 1e-9;
+    while (world->clock().time() < until) step();
+  }
+  const std::filesystem::path& saveDir() const { return saveDir_; }
+
+  std::unique_ptr<ek::World> world;
+  ek::Input* input = nullptr;
+  ek::ScriptedInput* script = nullptr;
+
+ private:
+  static int& counter() { static int n = 0; return n; }
+  std::filesystem::path saveDir_;
+};
+
+}  // namespace ektest
