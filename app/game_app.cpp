@@ -4,6 +4,7 @@
 
 #include "app/report.h"
 #include "engine/data/data_error.h"
+#include "engine/engine_systems.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "game/register_components.h"
@@ -21,9 +22,9 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
   wo.seed = options.seed;
   auto world = std::make_unique<ek::World>(wo);
   registerGameComponents(world->registry());
-  auto& input = world->addSystem(std::make_unique<ek::Input>());
+  ek::addEngineSystems(*world);
   if (!options.inputFile.empty())
-    input.addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(options.inputFile)));
+    world->system<ek::Input>()->addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(options.inputFile)));
   return world;
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/engine_systems.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "game/register_components.h"
@@ -32,7 +33,8 @@ class WorldFixture : public ::testing::Test {
     options.saveDir = saveDir_;
     world = std::make_unique<ek::World>(options);
     registerGameComponents(world->registry());
-    input = &world->addSystem(std::make_unique<ek::Input>());
+    ek::addEngineSystems(*world);
+    input = world->system<ek::Input>();
     auto source = std::make_unique<ek::ScriptedInput>();
     script = source.get();
     input->addSource(std::move(source));
