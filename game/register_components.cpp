@@ -1,6 +1,12 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/world/auto_desactivate.h"
+#include "game/world/auto_destroy.h"
+#include "game/world/invisible_reporter.h"
 
-void registerGameComponents(ek::ComponentRegistry& /*registry*/) {
+void registerGameComponents(ek::ComponentRegistry& registry) {
+  registry.add<AutoDestroy>();
+  registry.add<CombatSystem2D::AutoDesactivate>();
+  registry.add<InvisibleReporter>();
 }
