@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/camera/camera_controller.h"
 #include "game/flow/respawner.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -9,6 +10,7 @@
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
+  registry.add<CameraController>();
   registry.add<CombatSystem2D::AutoDesactivate>();
   registry.add<InvisibleReporter>();
 }

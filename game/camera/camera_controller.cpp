@@ -1,0 +1,75 @@
+#include "game/camera/camera_controller.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "game/camera/smooth_damp.h"
+
+CameraController* CameraController::instance() {
+  ek::World& world = ek::World::current();
+  ek::Handle<ek::Component>& slot = world.singletonSlot(typeid(CameraController));
+  if (ek::Component* c = slot.get(); c && !c->isDestroyed()) return static_cast<CameraController*>(c);
+  CameraController* found = world.findObjectOfType<CameraController>();
+  slot = found;
+  return found;
+}
+
+void CameraController::declareFields(ek::Fields& f) {
+  f("freezeCameraX", freezeCameraX)("freezeCameraY", freezeCameraY)("separation_y", separation_y)(
+      "offSetZ", offSetZ)("targetTransform", targetTransform);
+}
+
+void CameraController::report(nlohmann::json& entry) const {
+  entry["camera"] = {{"movingCamera", movingCamera}, {"smoothShakes", smoothShakes},
+                     {"explosionEffects", explosionEffects_}};
+}
+
+void CameraController::awake() {
+  ek::Handle<ek::Component>& slot = world().singletonSlot(typeid(CameraController));
+  if (!slot) slot = this;
+  initialPos = transform().position().xy();
+}
+
+void CameraController::start() { startRoutine(_Begin()); }
+
+ek::Routine CameraController::_Begin() {
+  co_await ek::Wait(kStartDelay);
+  if (ek::GameObject* target = followed()) {
+    ek::Vec3 at = target->transform().position();
+    ek::Vec3 here = transform().position();
+    transform().setPosition({at.x, at.y, here.z});
+    lastPositionGroundY = at.y;
+  }
+}
+
+ek::GameObject* CameraController::followed() const {
+  if (ek::GameObject* target = targetTransform.get()) return target;
+  return world().findWithTag("Player");
+}
+
+void CameraController::update() {
+  ek::GameObject* target = followed();
+  if (!target || movingCamera) return;
+  const ek::Transform& t = target->transform();
+  float dt = world().clock().deltaTime();
+
+  separation_x = t.right().x > 0 ? kLead : -kLead;
+  targetPosition = {t.position().x + separation_x, lastPositionGroundY + separation_y, offSetZ};
+  if (freezeCameraY) targetPosition.y = initialPos.y;
+  if (freezeCameraX) targetPosition.x = initialPos.x;
+  transform().setPosition(SmoothDamp(transform().position(), targetPosition, velDamp, kFollowSmoothTime, dt));
+
+  lastPositionGroundY = t.position().y;
+}
+
+ek::Routine CameraController::StartMoveCameraToTarget(float target_x, float target_y) {
+  movingCamera = true;
+  while (std::fabs(target_x - transform().position().x) > kPanArrivalDistance) {
+    ek::Vec3 goal{target_x, target_y, offSetZ};
+    transform().setPosition(SmoothDamp(transform().position(), goal, vel, kPanSmoothTime, world().clock().deltaTime()));
+    co_await ek::NextFrame();
+  }
+}
+
+void CameraController::SetInPosition(float x, float y) { transform().setPosition({x, y, offSetZ}); }
