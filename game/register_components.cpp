@@ -2,6 +2,7 @@
 
 #include "engine/data/registry.h"
 #include "game/camera/camera_controller.h"
+#include "game/effects/sprite_fade_effect.h"
 #include "game/flow/respawner.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -13,4 +14,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<CameraController>();
   registry.add<CombatSystem2D::AutoDesactivate>();
   registry.add<InvisibleReporter>();
+  registry.add<SpriteFadeEffect>();
 }
