@@ -104,3 +104,46 @@ TEST_F(RespawnerTest, WithoutATemplateItSpawnsNothingAndKeepsTrying) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole chain as a scene sets it up: the spot's sprite is watched by the camera, its
+// InvisibleReporter tells the respawner.
+class RespawnerOnScreenTest : public ektest::WorldFixture {};
+
+TEST_F(RespawnerOnScreenTest, SpawnsWhileTheSpotIsSeenAndPausesWhileTheCameraLooksAway) {
+  world->data().addTemplate("Test/Bat", {{"name", "Bat"}, {"tag", "Enemy"}});
+  loadScene("Spawns", {{"objects",
+                        {{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}},
+                          {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
+                         {{"name", "Spawner"},
+                          {"position", {2, 0}},
+                          {"components", {{{"type", "Respawner"}, {"enemyPrefab", "Test/Bat"}, {"spawnDelay", 1.0}}}},
+                          {"children",
+                           {{{"name", "Marker"},
+                             {"components",
+                              {{{"type", "SpriteRenderer"}},
+                               {{"type", "InvisibleReporter"}, {"targetReport", ".."}}}}}}}}}}});
+  auto* respawner = world->find("Spawner")->getComponent<Respawner>();
+  ek::GameObject* camera = world->find("Main Camera");
+  step();
+  EXPECT_TRUE(respawner->active) << "seen on the first frame";
+  stepSeconds(1.1);
+  ASSERT_TRUE(respawner->currentEnemy);
+  world->destroy(respawner->currentEnemy.get());
+  stepSeconds(0.5);
+
+  camera->transform().setPosition({100, 0, -10});
+  step();
+  EXPECT_FALSE(respawner->active);
+  stepSeconds(3);
+  EXPECT_FALSE(respawner->currentEnemy) << "nothing spawns off screen";
+
+  camera->transform().setPosition({0, 0, -10});
+  stepSeconds(0.9);
+  EXPECT_FALSE(respawner->currentEnemy);
+  stepSeconds(0.2);
+  EXPECT_TRUE(respawner->currentEnemy);
+}
+
+}  // namespace
