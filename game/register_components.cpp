@@ -4,6 +4,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/effects/sprite_fade_effect.h"
 #include "game/flow/respawner.h"
+#include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
 #include "game/world/invisible_reporter.h"
@@ -15,4 +16,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<CombatSystem2D::AutoDesactivate>();
   registry.add<InvisibleReporter>();
   registry.add<SpriteFadeEffect>();
+  registry.add<WorldLabel>();
 }
