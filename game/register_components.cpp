@@ -1,6 +1,28 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/audio/audio_manager.h"
+#include "game/camera/camera_controller.h"
+#include "game/effects/canvas_fade_effect.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/scene_portal.h"
+#include "game/pickups/soul_controller.h"
+#include "game/player/joysticks_ui_controller.h"
+#include "game/services/advertising.h"
+#include "game/ui/loading_screen.h"
+#include "game/ui/loading_screen_controller.h"
+#include "game/world/fire_place_controller.h"
 
-void registerGameComponents(ek::ComponentRegistry& /*registry*/) {
+void registerGameComponents(ek::ComponentRegistry& registry) {
+  registry.add<ScenePortal>();
+  registry.add<LevelManager>();
+  registry.add<LoadingScreen>();
+  registry.add<LoadingScreenController>();
+  registry.add<CanvasFadeEffect>();
+  registry.add<Advertising>();
+  registry.add<JoysticksUIController>();
+  registry.add<SoulController>();
+  registry.add<FirePlaceController>();
+  registry.add<AudioManager>();
+  registry.add<CameraController>();
 }
