@@ -4,26 +4,21 @@
 #include <string>
 
 namespace {
-
-constexpr int kLastFloor = 243;
-constexpr std::size_t kSceneCount = kLastFloor + 1;
-
-// Built once: the names live in `names`, the entries point into them.
-struct SceneNameTable {
-  std::array<std::string, kSceneCount> names;
-  std::array<ek::EnumName<SceneId>, kSceneCount> entries;
-  SceneNameTable() {
-    names[0] = "MainScreen";
-    for (int floor = 1; floor <= kLastFloor; ++floor) names[static_cast<std::size_t>(floor)] = "Floor" + std::to_string(floor);
-    for (std::size_t i = 0; i < kSceneCount; ++i) entries[i] = {names[i], static_cast<SceneId>(i)};
-  }
-};
-
-const SceneNameTable& table() {
-  static const SceneNameTable instance;
-  return instance;
+constexpr int kFloors = 243;
 }
 
-}  // namespace
-
-std::span<const ek::EnumName<SceneId>> ekEnumNames(SceneId) { return table().entries; }
+std::span<const ek::EnumName<SceneId>> ekEnumNames(SceneId) {
+  // The floor names follow one pattern, so they are made once instead of listed.
+  static const std::array<std::string, kFloors + 1> texts = [] {
+    std::array<std::string, kFloors + 1> t;
+    t[0] = "MainScreen";
+    for (int i = 1; i <= kFloors; ++i) t[i] = "Floor" + std::to_string(i);
+    return t;
+  }();
+  static const std::array<ek::EnumName<SceneId>, kFloors + 1> names = [] {
+    std::array<ek::EnumName<SceneId>, kFloors + 1> n{};
+    for (int i = 0; i <= kFloors; ++i) n[i] = {texts[i], static_cast<SceneId>(i)};
+    return n;
+  }();
+  return names;
+}
