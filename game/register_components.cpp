@@ -6,6 +6,9 @@
 #include "game/effects/canvas_fade_effect.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/scene_portal.h"
+#include "game/persistence/game_persistence_system.h"
+#include "game/persistence/persistent_game_object.h"
+#include "game/persistence/save_system.h"
 #include "game/pickups/soul_controller.h"
 #include "game/player/joysticks_ui_controller.h"
 #include "game/services/advertising.h"
@@ -14,6 +17,9 @@
 #include "game/world/fire_place_controller.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
+  registry.add<SaveSystem>();
+  registry.add<Persistence::GamePersistenceSystem>();
+  registry.add<PersistentGameObject>();
   registry.add<ScenePortal>();
   registry.add<LevelManager>();
   registry.add<LoadingScreen>();

@@ -47,6 +47,8 @@ class RenderSystem final : public System {
 
   /// Draws the current state now and writes it as a PNG; false (logged) when that fails.
   bool saveScreenshot(const std::filesystem::path& file);
+  /// Draws the current state now (offscreen when headless) without presenting or saving.
+  void drawNow() { drawFrame(world_); }
   /// Writes a screenshot of this frame when it is drawn.
   void requestScreenshot(const std::filesystem::path& file) { pendingScreenshot_ = file; }
 

@@ -10,37 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_system.h"
+#include "support/picture.h"
 #include "support/world_fixture.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
-
-class Picture {
- public:
-  explicit Picture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Rgb at(int x, int y) const {
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
+using ektest::Picture;
+using ektest::Rgb;
 
 /// A 2x1 sprite sheet: a green cell, then a blue one; written as a PNG.
 std::filesystem::path writeSheet(const std::filesystem::path& dir) {
