@@ -4,6 +4,7 @@
 /// themselves.
 
 #include "engine/core/component.h"
+#include "engine/ui/canvas.h"
 
 class CanvasFadeEffect : public ek::Component {
   EK_COMPONENT(CanvasFadeEffect)
@@ -11,11 +12,16 @@ class CanvasFadeEffect : public ek::Component {
  public:
   /// Alpha change per second. Zero or less makes a fade complete at once.
   float fadeSpeed = 1;
+  /// The group whose alpha is faded: the first one on this object or below when not set.
+  ek::Handle<ek::CanvasGroup> canvasGroup;
   /// Set by data to start a fade on the next frame (cleared when it starts).
   bool fadeIn = false;
   bool fadeOut = false;
 
-  void declareFields(ek::Fields& f) override { f("fadeSpeed", fadeSpeed)("fadeIn", fadeIn)("fadeOut", fadeOut); }
+  void declareFields(ek::Fields& f) override {
+    f("fadeSpeed", fadeSpeed)("canvasGroup", canvasGroup)("fadeIn", fadeIn)("fadeOut", fadeOut);
+  }
+  void awake() override { fetchGroup(); }
   void update() override;
 
   void FadeIn() { startRoutine(_FadeIn()); }
@@ -26,12 +32,13 @@ class CanvasFadeEffect : public ek::Component {
   ek::Routine _FadeOut();
   /// Alpha 0 at once.
   void Hide() { setAlpha(0); }
-  bool ScreenIsShowing() const { return alpha_ >= 1; }
+  bool ScreenIsShowing() const { return alpha() >= 1; }
 
-  /// The canvas alpha in [0, 1].
-  float alpha() const { return alpha_; }
+  /// The canvas alpha in [0, 1] (kept here when there is no group to fade).
+  float alpha() const;
 
  private:
+  void fetchGroup();
   void setAlpha(float alpha);
   float alpha_ = 1;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 class Advertising : public ek::Component {
   EK_COMPONENT(Advertising)
@@ -29,8 +30,13 @@ class Advertising : public ek::Component {
   bool rewardedVideoAvailable = true;
   /// What the rewarded video's callback reports: watched to the end, or skipped.
   bool rewardedVideoCompletes = true;
+  /// Placeholders shown in a window (never in headless runs): a strip at the top, and a
+  /// full-screen cover for interstitials and videos. Both start switched off.
+  ek::Handle<ek::GameObject> bannerPlaceholder;
+  ek::Handle<ek::GameObject> fullScreenPlaceholder;
 
   void declareFields(ek::Fields& f) override;
+  void awake() override;
   void report(nlohmann::json& entry) const override;
 
   void Initialize();
@@ -51,6 +57,8 @@ class Advertising : public ek::Component {
   bool fullScreenShowing() const { return fullScreenShowing_; }
 
  private:
+  /// Shows or hides a placeholder, in a window only.
+  void showPlaceholder(const ek::Handle<ek::GameObject>& placeholder, bool shown);
   ek::Routine _PlayFullScreen(std::function<void(bool)> completed);
 
   std::vector<std::string> calls_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/i_scene_manager.h"
 
 class LoadingScreenController : public ek::Component, public ISceneManager {
@@ -20,8 +21,11 @@ class LoadingScreenController : public ek::Component, public ISceneManager {
 
   /// The overlay body: the first child object.
   ek::Handle<ek::GameObject> container;
+  /// The container's group, whose alpha is faded.
+  ek::Handle<ek::CanvasGroup> canvasGroup;
 
-  /// Takes the first child as the container and switches it off.
+  /// Takes the first child as the container and switches it off; binds the canvas to the
+  /// main camera on the "LoadingScreen" layer, above everything.
   void InitializeComponent();
   /// Fades the overlay in; ends when it is fully shown (about 1.43 s).
   ek::Routine ShowScreen();
@@ -32,6 +36,7 @@ class LoadingScreenController : public ek::Component, public ISceneManager {
   float alpha() const { return alpha_; }
 
  private:
+  void setAlpha(float alpha);
   ek::Routine _FadeIn();
   ek::Routine _FadeOut();
   float alpha_ = 0;

@@ -53,4 +53,29 @@ TEST_F(AdvertisingTest, RewardedVideoCallsBackOnceWithItsOutcome) {
   }
 }
 
+TEST(AdvertisingPlaceholderTest, APlaceholderStandsInForAdvertisementsInAWindowOnly) {
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    ek::WorldOptions options;
+    options.dataDir = ektest::sourceDir() / "data";
+    options.headless = headless;
+    ek::World world(options);
+    registerGameComponents(world.registry());
+    world.data().addScene("Floor1", {{"objects", nlohmann::json::array()}});
+    world.loadSceneNow("Floor1");
+    Advertising* ads = Advertising::instance();
+    ASSERT_TRUE(ads->bannerPlaceholder);
+    ASSERT_TRUE(ads->fullScreenPlaceholder);
+    EXPECT_FALSE(ads->bannerPlaceholder->activeSelf());
+    ads->ShowSmartBanner(Advertising::BannerPosition::Top);
+    ads->ShowInterstitial();
+    EXPECT_EQ(ads->bannerPlaceholder->activeSelf(), !headless);
+    EXPECT_EQ(ads->fullScreenPlaceholder->activeSelf(), !headless);
+    for (int i = 0; i < 120; ++i) world.runFrame(1.0f / 60);
+    EXPECT_FALSE(ads->fullScreenPlaceholder->activeSelf()) << "gone when the advertisement ends";
+    ads->HideBanner();
+    EXPECT_FALSE(ads->bannerPlaceholder->activeSelf());
+  }
+}
+
 }  // namespace
