@@ -31,8 +31,8 @@ ek::Routine SceneHelper::ReloadScene() { co_await _LoadScene(GetCurrentSceneId()
 
 ek::Routine SceneHelper::LoadFirstTime() {
   co_await _ShowLoadingScreen();
-  co_await ek::Wait(0.2f);
-  co_await ek::Wait(0.4f);
+  co_await ek::Wait(kBeforeLoadSeconds);
+  co_await ek::Wait(kAfterLoadSeconds);
   co_await _HideLoadingScreen();
 }
 
