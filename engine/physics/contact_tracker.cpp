@@ -90,25 +90,30 @@ void ContactTracker::addTouchEvent(Phase phase, const Pair& pair, std::size_t fi
 
 void ContactTracker::endPairsOf(const Collider2D& collider) {
   std::uint64_t id = collider.contactId_;
+  bool dying = collider.isDestroyed() || collider.gameObject().isDestroyed();
+  std::vector<Event> now;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < touching_.size(); ++i) {
-    if (touching_[i].a == id || touching_[i].b == id) events_.push_back({Phase::Exit, touching_[i], {}});
+    if (touching_[i].a == id || touching_[i].b == id) (dying ? now : events_).push_back({Phase::Exit, touching_[i], {}});
     else touching_[kept++] = std::move(touching_[i]);
   }
   touching_.resize(kept);
+  for (const Event& event : now) deliver(event);
 }
 
 void ContactTracker::deliver() {
   // Handlers may end more pairs (disabling colliders); those exits wait for the next step.
   std::vector<Event> events = std::move(events_);
   events_.clear();
-  for (const Event& event : events) {
-    Collider2D* a = event.pair.colliderA.get();
-    Collider2D* b = event.pair.colliderB.get();
-    if (!a || !b) continue;  // freed since
-    deliverTo(*a, *b, event, true);
-    deliverTo(*b, *a, event, false);
-  }
+  for (const Event& event : events) deliver(event);
+}
+
+void ContactTracker::deliver(const Event& event) {
+  Collider2D* a = event.pair.colliderA.get();
+  Collider2D* b = event.pair.colliderB.get();
+  if (!a || !b) return;  // freed since
+  deliverTo(*a, *b, event, true);
+  deliverTo(*b, *a, event, false);
 }
 
 void ContactTracker::deliverTo(Collider2D& self, Collider2D& other, const Event& event, bool selfIsA) {

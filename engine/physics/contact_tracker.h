@@ -5,7 +5,8 @@
 /// mirrored child) keeps its contacts without an exit and a new enter. A collider that leaves
 /// the simulation ends its pairs at once; their exits go out after the next step. Events are
 /// delivered in a stable order (by the colliders' creation order), to the components of the
-/// collider's object and, when the collider rides on an ancestor's body, of the body's object.
+/// collider's object and, when the collider rides on an ancestor's body, of the body's object,
+/// as long as that object is active and not destroyed.
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,9 @@ class ContactTracker {
   void collect(b2World& world);
   /// Runs the handlers of the collected events. Handlers may change anything.
   void deliver();
-  /// The collider left the simulation: its pairs end now, with exits sent after the next step.
+  /// The collider left the simulation: its pairs end now, with exits sent after the next
+  /// step — or at once when it is being destroyed, since it will be gone by then (only the
+  /// other side hears of it).
   void endPairsOf(const Collider2D& collider);
 
  private:
@@ -51,6 +54,7 @@ class ContactTracker {
   };
 
   void addTouchEvent(Phase phase, const Pair& pair, std::size_t first, std::size_t last);
+  void deliver(const Event& event);
   void deliverTo(Collider2D& self, Collider2D& other, const Event& event, bool selfIsA);
 
   std::vector<Touch> touches_;  // this step's touching contacts, sorted by pair

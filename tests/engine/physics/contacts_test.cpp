@@ -57,6 +57,42 @@ TEST_F(ContactsTest, DisablingATriggerWithABodyInsideSendsTheExit) {
   EXPECT_EQ(log("Zone").count("triggerEnter:Runner"), 3u);
 }
 
+TEST_F(ContactsTest, ABodyThatIsDeactivatedOrDestroyedInsideATriggerLeavesIt) {
+  loadRunnerAndZone();
+  body("Runner").setVelocity({0, 0});
+  object("Runner").transform().setPosition({3, 0, 0});
+  step(3);
+  ASSERT_EQ(log("Zone").count("triggerEnter:Runner"), 1u);
+  ek::GameObject& runner = object("Runner");
+  runner.setActive(false);
+  step(3);
+  EXPECT_EQ(log("Zone").count("triggerExit:Runner"), 1u);
+  EXPECT_EQ(runner.getComponent<ContactLog>()->count("triggerExit:Zone"), 0u) << "an inactive object hears nothing";
+  runner.setActive(true);
+  step(3);
+  ASSERT_EQ(log("Zone").count("triggerEnter:Runner"), 2u);
+  world->destroy(&runner);
+  step();
+  EXPECT_EQ(log("Zone").count("triggerExit:Runner"), 2u) << "told while the runner is being destroyed";
+}
+
+TEST_F(ContactsTest, AChildCollidersContactsReachItsObjectAndTheBodysObject) {
+  loadObjects({{{"name", "Zone"},
+                {"position", {0, 0}},
+                {"components", {{{"type", "BoxCollider2D"}, {"size", {1, 1}}, {"isTrigger", true}}}}},
+               {{"name", "Hero"},
+                {"position", {0, 5}},
+                {"components", {{{"type", "RigidBody2D"}, {"gravityScale", 0}}, {{"type", "ContactLog"}}}},
+                {"children",
+                 {{{"name", "Sword"},
+                   {"position", {1, 0}},
+                   {"components", {{{"type", "CircleCollider2D"}, {"radius", 0.2}}, {{"type", "ContactLog"}}}}}}}}});
+  object("Hero").transform().setPosition({-1, 0, 0});
+  step(3);
+  EXPECT_EQ(log("Sword").events, (std::vector<std::string>{"triggerEnter:Zone"}));
+  EXPECT_EQ(log("Hero").events, (std::vector<std::string>{"triggerEnter:Zone"}));
+}
+
 TEST_F(ContactsTest, LandingGivesACollisionWithPointsAndANormalTowardsTheReceiver) {
   loadObjects({ground(),
                {{"name", "Box"},
