@@ -24,6 +24,9 @@ inline Pose2D poseOf(const Transform& t) {
   return {t.position().xy(), std::atan2(-up.x, up.y)};
 }
 
+/// True when two rotations are the same to the bit (a cheap "did this change" test).
+inline bool sameRotation(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 /// A 2D affine map: p -> origin + ax * p.x + ay * p.y.
 struct Affine2D {
   Vec2 origin, ax{1, 0}, ay{0, 1};
