@@ -14,7 +14,6 @@ namespace ek {
 struct Pose2D {
   Vec2 position;
   float angle = 0;
-  bool operator==(const Pose2D&) const = default;
 };
 
 /// The pose a body takes from an object: its world position and the turn of its up axis. A
