@@ -25,6 +25,9 @@ struct Instance {
 
   /// The member named `name`; throws NrbfError naming the class when it has none.
   const Node& member(std::string_view name) const;
+  /// Appends a member, moving the value in (a braced member list would copy every nested
+  /// tree): Instance{"Test.Point"}.with("x", 1).with("label", "one").
+  Instance&& with(std::string name, Node value) &&;
 };
 
 /// A one-dimensional array of a game class. Entries past `elements` up to `length` are null.
