@@ -55,7 +55,9 @@ class RenderSystem final : public System {
   /// Renderers drawn in the last drawn frame (for checks and the benchmark).
   std::size_t lastDrawCount() const { return lastDrawCount_; }
 
+  /// The visibility pass.
   void afterLateUpdate(World& world) override;
+  /// Draws and presents with a window; headless, draws only for a requested screenshot.
   void draw(World& world) override;
 
  private:

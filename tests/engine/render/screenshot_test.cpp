@@ -103,6 +103,27 @@ TEST_F(ScreenshotTest, SheetCellsAndMirroringPickThePicturePart) {
   EXPECT_EQ(shot.at(320 + 144 + 18, 180), green);
 }
 
+TEST_F(ScreenshotTest, TileMapsDrawEachSymbolInItsPaletteColour) {
+  // Bottom left corner at (-2, -1): two rows of 1-unit tiles, the top row first.
+  loadScene("Shot", {{"objects",
+                      {camera(),
+                       {{"name", "Terrain"},
+                        {"position", {-2, -1}},
+                        {"components",
+                         {{{"type", "TileMap"},
+                           {"rows", {"#..=", "####"}},
+                           {"palette", {{{"symbol", "#"}, {"color", {1, 0, 0}}}, {{"symbol", "="}, {"color", {0, 1, 0}}}}}}}}}}}});
+  step();
+  Picture shot = shoot();
+  auto tile = [&](int column, int rowFromBottom) { return shot.at(320 + (-2 + column) * 36 + 18, 180 - (-1 + rowFromBottom) * 36 - 18); };
+  EXPECT_EQ(tile(0, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(tile(3, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(tile(0, 1), (Rgb{255, 0, 0}));
+  EXPECT_EQ(tile(1, 1), kBackground);
+  EXPECT_EQ(tile(3, 1), (Rgb{0, 255, 0}));
+  EXPECT_EQ(tile(4, 0), kBackground);
+}
+
 TEST_F(ScreenshotTest, AMissingPictureDrawsThePlaceholderAndWarnsOnce) {
   loadScene("Shot", {{"objects", {camera(), sprite("Lost", {0, 0}, {{"sprite", "Sprites/none.png"}, {"placeholderColor", {1, 1, 0}}})}}});
   step();

@@ -236,4 +236,27 @@ TEST_F(UiTest, TouchControlsFeedTheNamedInput) {
   EXPECT_FALSE(input->getButton("Jump"));
 }
 
+TEST_F(UiTest, TheExampleTouchOverlayServesTheHeroNames) {
+  ASSERT_NE(world->instantiate("Debug/TouchOverlay"), nullptr);
+  step();
+  struct Case {
+    const char* control;
+    const char* button;
+  } cases[] = {{"Jump", "Jump"}, {"Attack", "Attack"}, {"Dash", "Dash"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    ek::Vec2 at = world->find(c.control)->getComponent<ek::TouchButton>()->screenRect().center();
+    pointer(PointerEvent::Phase::Down, at, 5);
+    step();
+    EXPECT_TRUE(input->getButtonDown(c.button));
+    pointer(PointerEvent::Phase::Up, at, 5);
+    step();
+    EXPECT_FALSE(input->getButton(c.button));
+  }
+  ek::ScreenRect pad = world->find("DPad")->getComponent<ek::TouchDPad>()->screenRect();
+  pointer(PointerEvent::Phase::Down, {pad.x + pad.w / 2, pad.y}, 6);  // top edge: up
+  step();
+  EXPECT_FLOAT_EQ(input->getAxis2D("DPad").y, 1);
+}
+
 }  // namespace
