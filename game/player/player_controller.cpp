@@ -1,0 +1,149 @@
+#include "game/player/player_controller.h"
+
+#include "engine/core/singleton.h"
+#include "engine/core/world.h"
+#include "engine/physics/capsule_collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/flow/game_manager.h"
+#include "game/player/animation/animator_controller.h"
+
+PlayerController* PlayerController::instance() {
+  ek::World& world = ek::World::current();
+  ek::Handle<ek::Component>& slot = world.singletonSlot(typeid(PlayerController));
+  if (ek::Component* c = slot.get(); c && !c->isDestroyed()) return static_cast<PlayerController*>(c);
+  PlayerController* found = world.findObjectOfType<PlayerController>();
+  if (!found) {
+    // Menu scenes never get a hero of their own.
+    if (world.activeScene().name().find("Screen") != std::string::npos) return nullptr;
+    ek::GameObject* created = world.instantiate(kTemplatePath);
+    found = created ? created->getComponentInChildren<PlayerController>(true) : nullptr;
+    if (!found) return nullptr;
+  }
+  slot = found;
+  world.keepAcrossLoads(&found->gameObject());
+  return found;
+}
+
+void PlayerController::awake() {
+  if (!ek::claimSingleton(this)) return;
+  if (!capsuleCollider2D) capsuleCollider2D = gameObject().getComponent<ek::CapsuleCollider2D>();
+  if (!collider2D) collider2D = gameObject().getComponent<ek::Collider2D>();
+  if (!rigidBody2D) rigidBody2D = gameObject().getComponent<ek::RigidBody2D>();
+  playAnimation(AnimationId::Idle);
+  LoadHeroVariables();
+  if (GameManager* manager = GameManager::instance()) {
+    godMode = manager->godMode;
+    if (manager->getSouls) soulsNumber = 1000;
+  }
+  playerCanMove = true;
+  canFlip = true;
+  canAttack = true;
+}
+
+// The hero's whole frame. Each handler sees the flag changes of the ones before it, so the
+// order is part of the behaviour.
+void PlayerController::update() {
+  // Praying, healing or passing a door: stand still, keep falling.
+  if (!isControlable) {
+    setVelocity({0, velocity().y});
+    return;
+  }
+  if (GameManager* manager = GameManager::instance(); !manager || !manager->InGame()) return;
+
+  HandleControls();
+  HandleRecoverHealth();
+  CheckWall();
+  CheckGround();
+  HandleGetOffGround();
+  HandleDashAttack();
+  UpdateMovement();
+  UpdateLookDirection();
+  HandleJump();
+  HandleAttack();
+  HandleWallMovement();
+  ClimbLadder();
+  HandleGrabOnWall();
+  HandleDash();
+  CheckRope();
+  HandleRopeMovement();
+  UpdateDustEffects();
+}
+
+void PlayerController::UpdatePosition(ek::Vec3 position) {
+  setVelocity({});
+  transform().setPosition({position.x, position.y, 0});
+  if (ek::RigidBody2D* body = rigidBody2D.get()) body->setPosition({position.x, position.y});
+}
+
+void PlayerController::UpdatePositionX(float x) {
+  UpdatePosition({x, transform().position().y, 0});
+}
+
+void PlayerController::Hide() {
+  if (world().activeScene().name() == "Floor1") return;
+  ek::GameObject* holder = spriteHolder.get();
+  if (!holder) return;
+  if (auto* sprite = holder->getComponent<ek::SpriteRenderer>()) sprite->color = {1, 1, 1, 0};
+}
+
+void PlayerController::RestartGameObject() {
+  LoadHeroVariables();
+  playerIsDead = false;
+  health = static_cast<float>(initialHealth);
+  playAnimation(AnimationId::Idle);
+  playerIsClimbing = playerIsAttacking = playerIsRolling = playerIsDoingDashingAttack = false;
+  playerIsJumping = playerIsFinishingDashingAttack = playerIsJumpingFromWall = false;
+  playerIsJumpingFromCorner = playerIsRecovering = isRestoringFromFall = false;
+  playerCanMove = playerCanClimbOnWall = canDoubleJump = canAttack = playerCanLook = true;
+  heartsNumber = 3;
+  if (ek::RigidBody2D* body = rigidBody2D.get()) {
+    body->setBodyType(ek::BodyType::Dynamic);
+    body->gravityScale = 1;
+  }
+  setVelocity({});
+  if (ek::GameObject* holder = spriteHolder.get()) holder->setActive(true);
+}
+
+// The counters come from the save slot once saving lands; until then the hero starts full.
+void PlayerController::LoadHeroVariables() {
+  gameObject().setActive(true);
+  health = static_cast<float>(initialHealth);
+  setSpPoints(static_cast<float>(initialSpPoints));
+}
+
+void PlayerController::UpdateDustEffects() {
+  AnimationId current = animatorController ? animatorController->currentAnimation : AnimationId::Idle;
+  if (ek::GameObject* smoke = wallSmoke.get()) smoke->setActive(current == AnimationId::WallSliding);
+  if (ek::GameObject* smoke = walkSmoke.get()) smoke->setActive(current == AnimationId::Run);
+}
+
+// ---- body helpers ----
+
+ek::Vec2 PlayerController::velocity() const {
+  ek::RigidBody2D* body = rigidBody2D.get();
+  return body ? body->velocity() : ek::Vec2{};
+}
+
+void PlayerController::setVelocity(ek::Vec2 v) {
+  if (ek::RigidBody2D* body = rigidBody2D.get()) body->setVelocity(v);
+}
+
+void PlayerController::addImpulse(ek::Vec2 impulse) {
+  if (ek::RigidBody2D* body = rigidBody2D.get()) body->addImpulse(impulse);
+}
+
+void PlayerController::setColliderEnabled(bool enabled) {
+  if (ek::Collider2D* collider = collider2D.get()) collider->setEnabled(enabled);
+}
+
+void PlayerController::reshapeCapsule(const CapsuleData& shape) {
+  if (ek::CapsuleCollider2D* capsule = capsuleCollider2D.get()) {
+    capsule->setOffset(shape.offset);
+    capsule->setSize(shape.size);
+  }
+}
+
+void PlayerController::playAnimation(AnimationId id) {
+  if (AnimatorController* animator = animatorController.get()) animator->PlayAnimation(id);
+}
