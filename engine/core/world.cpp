@@ -217,22 +217,26 @@ void World::keepAcrossLoads(GameObject* object) {
   object->transform().root().gameObject().scene_ = persistentScene_.get();
 }
 
+bool World::findable(const GameObject& o, bool includeInactive) {
+  return o.live_ && !o.isDestroyed() && (includeInactive || o.activeInHierarchy_);
+}
+
 GameObject* World::find(std::string_view name) const {
   for (const auto& o : objects_)
-    if (o->live_ && !o->isDestroyed() && o->activeInHierarchy() && o->name == name) return o.get();
+    if (findable(*o) && o->name == name) return o.get();
   return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
   for (const auto& o : objects_)
-    if (o->live_ && !o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) return o.get();
+    if (findable(*o) && o->tag == tag) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (o->live_ && !o->isDestroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+    if (findable(*o) && o->tag == tag) out.push_back(o.get());
   return out;
 }
 

@@ -85,7 +85,7 @@ class World {
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
-      if (o->isDestroyed() || !o->live_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (!findable(*o, includeInactive)) continue;
       for (const auto& c : o->components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
     }
@@ -94,7 +94,7 @@ class World {
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_) {
-      if (o->isDestroyed() || !o->live_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (!findable(*o, includeInactive)) continue;
       for (const auto& c : o->components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
     }
@@ -145,6 +145,9 @@ class World {
 
   /// Registered singleton of a class, by type (see engine/core/singleton.h).
   Handle<Component>& singletonSlot(std::type_index type) { return singletons_[type]; }
+
+  /// Live (adopted, not destroyed) and, unless asked otherwise, active in the hierarchy.
+  static bool findable(const GameObject& object, bool includeInactive = false);
 
   // ---- used by objects and components ----
   void wake(Component& component);
