@@ -4,11 +4,13 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/presentation_systems.h"
 
 namespace ek {
 
 void addEngineSystems(World& world) {
   world.addSystem(std::make_unique<Input>());
+  addPresentationSystems(world);
 }
 
 }  // namespace ek

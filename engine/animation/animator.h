@@ -1,0 +1,66 @@
+#pragma once
+/// Plays animation states by name (see animation_state.h for the data). The animation
+/// subsystem advances every animator once per frame after the late updates, by the frame's
+/// game time times `speed`; a state played during a frame starts at time 0 on that frame, so
+/// an event at t seconds fires on the first frame at least t seconds of game time later.
+/// Frames go to the SpriteRenderer on the same object when the state lists sprites.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animation_state.h"
+#include "engine/core/component.h"
+
+namespace ek {
+
+class Animator : public Component {
+  EK_COMPONENT(Animator)
+ public:
+  std::vector<AnimationState> states;
+  /// The state entered when the animator wakes; empty means the first state.
+  std::string defaultState;
+  /// Playback speed; 0 freezes the pose (events do not fire while frozen). Negative
+  /// values count as 0.
+  float speed = 1;
+
+  void declareFields(Fields& f) override { f("states", states)("defaultState", defaultState)("speed", speed); }
+  void awake() override;
+
+  /// Plays the named state from its start (also when it is the current state). An unknown
+  /// name logs a warning and changes nothing; returns whether the state exists.
+  bool play(std::string_view stateName);
+  bool hasState(std::string_view stateName) const { return findState(stateName) != nullptr; }
+  void setSpeed(float s) { speed = s; }
+
+  /// The current state's name; empty before any state was entered.
+  const std::string& currentStateName() const;
+  /// Seconds of clip time into the current state.
+  double stateTime() const { return time_; }
+  /// Clip time over clip length: 0 at the start, 1 at the end of the first play-through,
+  /// counting on past 1 (a looping state at 2.5 is half way through its third loop).
+  float normalizedTime() const;
+  /// The frame being shown, 0-based (the last one once a non-looping state has ended).
+  int currentFrame() const;
+
+  /// Advances by `seconds` of game time (the frame time); the animation subsystem calls
+  /// this once per frame.
+  void advance(float seconds);
+
+ private:
+  const AnimationState* findState(std::string_view name) const;
+  void fireEvents(double from, double to, bool includeFrom);
+  void fire(const AnimationEvent& e);
+  void showFrame();
+
+  int current_ = -1;
+  double time_ = 0;
+  double playedAt_ = 0;  // game time of the play call
+  bool fresh_ = false;   // not advanced since the play call: events at time 0 are still due
+  unsigned generation_ = 0;
+  int shownFrame_ = -1;
+  std::set<std::string, std::less<>> warnedReceivers_;
+};
+
+}  // namespace ek
