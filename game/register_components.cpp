@@ -1,6 +1,20 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/camera/camera_controller.h"
+#include "game/player/animation/animator_controller.h"
+#include "game/player/input/joysticks_ui_controller.h"
+#include "game/player/player_controller.h"
+#include "game/player/sensors/dash_checker.h"
+#include "game/player/sensors/dash_object.h"
+#include "game/player/sensors/layer_checker.h"
 
-void registerGameComponents(ek::ComponentRegistry& /*registry*/) {
+void registerGameComponents(ek::ComponentRegistry& registry) {
+  registry.add<PlayerController>();
+  registry.add<AnimatorController>();
+  registry.add<JoysticksUIController>();
+  registry.add<LayerChecker>();
+  registry.add<DashChecker>();
+  registry.add<DashObject>();
+  registry.add<CameraController>();
 }

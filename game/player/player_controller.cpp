@@ -98,8 +98,8 @@ void PlayerController::RestartGameObject() {
   playerCanMove = playerCanClimbOnWall = canDoubleJump = canAttack = playerCanLook = true;
   heartsNumber = 3;
   if (ek::RigidBody2D* body = rigidBody2D.get()) {
-    body->setBodyType(ek::BodyType::Dynamic);
-    body->gravityScale = 1;
+    body->setBodyType(ek::RigidbodyType2D::Dynamic);
+    body->setGravityScale(1);
   }
   setVelocity({});
   if (ek::GameObject* holder = spriteHolder.get()) holder->setActive(true);
@@ -130,7 +130,7 @@ void PlayerController::setVelocity(ek::Vec2 v) {
 }
 
 void PlayerController::addImpulse(ek::Vec2 impulse) {
-  if (ek::RigidBody2D* body = rigidBody2D.get()) body->addImpulse(impulse);
+  if (ek::RigidBody2D* body = rigidBody2D.get()) body->addForce(impulse, ek::ForceMode2D::Impulse);
 }
 
 void PlayerController::setColliderEnabled(bool enabled) {

@@ -7,6 +7,10 @@
 #include "engine/core/transform.h"
 #include "game/player/animation/animation_reporters.h"
 
+void AnimatorController::declareFields(ek::Fields& f) {
+  f("animator", animator)("animationObservers", animationObservers);
+}
+
 void AnimatorController::awake() { fetchAnimator(); }
 
 ek::Animator* AnimatorController::fetchAnimator() {

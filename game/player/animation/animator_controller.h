@@ -48,7 +48,7 @@ class AnimatorController : public ek::Component {
   void ChangeLocalPositionX(float x);
   void ChangeLocalPositionY(float y);
 
-  void declareFields(ek::Fields& f) override { f("animator", animator)("animationObservers", animationObservers); }
+  void declareFields(ek::Fields& f) override;
   void report(nlohmann::json& entry) const override;
   bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
   void awake() override;

@@ -17,6 +17,10 @@ bool heroIsAirborne() {
 }
 }  // namespace
 
+void DashChecker::declareFields(ek::Fields& f) {
+  f("layerMaskBlock", layerMaskBlock)("layerChecker", layerChecker)("fireFeedback", fireFeedback);
+}
+
 bool DashChecker::hasTarget() {
   LayerChecker* sensor = layerChecker.get();
   return sensor && sensor->isTouching() && currentTarget;

@@ -31,9 +31,7 @@ class DashChecker : public ek::Component {
   /// Takes the used target out of reach for a moment and drops it.
   void DesactivateCurrentObject();
 
-  void declareFields(ek::Fields& f) override {
-    f("layerMaskBlock", layerMaskBlock)("layerChecker", layerChecker)("fireFeedback", fireFeedback);
-  }
+  void declareFields(ek::Fields& f) override;
   void report(nlohmann::json& entry) const override;
   void update() override;
 

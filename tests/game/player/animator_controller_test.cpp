@@ -5,6 +5,7 @@
 #include <locale>
 
 #include "engine/animation/animator.h"
+#include "game/player/animation/animation_reporters.h"
 #include "game/player/animation/animator_controller.h"
 #include "support/world_fixture.h"
 
@@ -108,6 +109,52 @@ TEST_F(AnimatorControllerTest, OffsetTextUsesADecimalPointInAnyLocale) {
   EXPECT_EQ(actor->transform().localPosition(), (ek::Vec3{1.5f, -0.25f, 0}));
 }
 
+// An observer object that counts attack moments.
+class AttackCounter : public ek::Component, public IAnimationReporter {
+  EK_COMPONENT(AttackCounter)
+ public:
+  int attacks = 0;
+  void OnAttack() override { ++attacks; }
+};
+
+struct CountingOwner : IAnimatorController {
+  int powerUps = 0, attacks = 0;
+  void OnUsePowerUp() override { ++powerUps; }
+  void OnAnimationAttack() override { ++attacks; }
+};
+
+class AnimatorEventsTest : public ektest::WorldFixture {
+ protected:
+  AnimatorEventsTest() { world->registry().add<AttackCounter>(); }
+};
+
+// A clip's key-frame events reach the registered owner and every observer.
+TEST_F(AnimatorEventsTest, ClipEventsReachTheOwnerAndTheObservers) {
+  loadScene("Events",
+            {{"objects",
+              {{{"name", "Observer"}, {"components", {{{"type", "AttackCounter"}}}}},
+               {{"name", "Actor"},
+                {"components",
+                 {{{"type", "Animator"},
+                   {"states",
+                    {{{"name", "Idle"}, {"frameCount", 2}, {"frameRate", 10}},
+                     {{"name", "Attack"},
+                      {"frameCount", 4},
+                      {"frameRate", 10},
+                      {"loop", false},
+                      {"events", {{{"frame", 1}, {"function", "Attack"}}, {{"frame", 2}, {"function", "UsePowerUp"}}}}}}}},
+                  {{"type", "AnimatorController"}, {"animationObservers", {"/Observer", nullptr}}}}}}}}});
+  auto* driver = world->find("Actor")->getComponent<AnimatorController>();
+  CountingOwner owner;
+  driver->Initialize(&owner);
+  driver->PlayAnimation(AnimationId::Attack);
+  step(30);
+  EXPECT_EQ(owner.attacks, 1);
+  EXPECT_EQ(owner.powerUps, 1);
+  EXPECT_EQ(world->find("Observer")->getComponent<AttackCounter>()->attacks, 1);
+  driver->Initialize(nullptr);
+}
+
 TEST(ParseLocalPosition, AcceptsTwoNumbersAndRejectsEverythingElse) {
   struct Case {
     const char* text;
@@ -130,7 +177,9 @@ TEST(ParseLocalPosition, AcceptsTwoNumbersAndRejectsEverythingElse) {
   for (const Case& c : cases) {
     auto parsed = parseLocalPosition(c.text);
     EXPECT_EQ(parsed.has_value(), c.parses) << c.text;
-    if (parsed && c.parses) EXPECT_EQ(*parsed, c.value) << c.text;
+    if (parsed && c.parses) {
+      EXPECT_EQ(*parsed, c.value) << c.text;
+    }
   }
 }
 

@@ -56,8 +56,11 @@ TEST_P(LandingTest, LandingAfterAJumpPausesAndShakesTheCameraFromHighUp) {
   EXPECT_TRUE(paused);
   EXPECT_EQ(animation(), AnimationId::FallOnGround);
   EXPECT_EQ(shakes(), c.shakes ? 1 : 0);
-  if (c.shakes) EXPECT_GE(hero->distanceJump, 8);
-  else EXPECT_LT(hero->distanceJump, 8);
+  if (c.shakes) {
+    EXPECT_GE(hero->distanceJump, 8);
+  } else {
+    EXPECT_LT(hero->distanceJump, 8);
+  }
   stepSeconds(0.2);
   EXPECT_FALSE(hero->isRestoringFromFall);
 }
