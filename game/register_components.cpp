@@ -4,6 +4,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
+#include "game/player/input/touch_overlay_controls.h"
 #include "game/player/player_controller.h"
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
@@ -13,6 +14,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayerController>();
   registry.add<AnimatorController>();
   registry.add<JoysticksUIController>();
+  registry.add<TouchOverlayControls>();
   registry.add<LayerChecker>();
   registry.add<DashChecker>();
   registry.add<DashObject>();

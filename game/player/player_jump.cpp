@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_2d.h"
 #include "game/camera/camera_controller.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/player_controller.h"
@@ -22,7 +23,7 @@ void PlayerController::HandleJump() {
   if (!playerIsOnGround && initialJumpY == 0 && v.y < kFallStartSpeed) initialJumpY = transform().position().y;
 
   // 2. Gravity shaping: heavier falls, and shorter hops once the button is let go.
-  float g = world().project().gravity.y;
+  float g = ek::Physics2D::gravity().y;
   float dt = world().clock().deltaTime();
   if (v.y < 0) setVelocity(v + kUp * (g * (fallMultiplier - 1) * dt));
   else if (v.y > 0 && !jumpButtonIsBeingPressed) setVelocity(v + kUp * (g * (lowJumpMultiplier - 1) * dt));

@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/platform_effector_2d.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/sensors/layer_checker.h"
@@ -27,7 +28,7 @@ bool PlayerController::IsEffectorGround() const {
   // What the feet found last; the sensors are not asked again.
   ek::GameObject* ground = footA ? footA->GetCollisionObject() : nullptr;
   if (!ground && footB) ground = footB->GetCollisionObject();
-  return ground && ek::hasPlatformEffector(*ground);
+  return ground && ground->getComponent<ek::PlatformEffector2D>();
 }
 
 void PlayerController::HandleGetOffGround() {
