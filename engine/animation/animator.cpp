@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/data/message_arg.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace ek {
@@ -16,12 +17,7 @@ constexpr double kTimeSlack = 1e-6;
 const std::string kNoState;
 }  // namespace
 
-MessageArg AnimationEvent::messageArg() const {
-  if (arg.is_string()) return arg.get<std::string>();
-  if (arg.is_number_integer()) return arg.get<int>();
-  if (arg.is_number()) return arg.get<float>();
-  return {};
-}
+MessageArg AnimationEvent::messageArg() const { return messageArgFromJson(arg); }
 
 void Animator::awake() {
   if (current_ >= 0 || states.empty()) return;

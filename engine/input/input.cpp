@@ -24,6 +24,11 @@ float Input::getAxis(std::string_view name) const {
   return it == now_.axes.end() ? 0.0f : clamp(it->second, -1.0f, 1.0f);
 }
 
+Vec2 Input::getAxis2D(std::string_view name) const {
+  std::string base(name);
+  return {getAxis(base + ".x"), getAxis(base + ".y")};
+}
+
 void Input::beginFrame(World& world) {
   before_ = std::move(now_);
   now_ = InputFrame{};

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/system.h"
 
 namespace ek {
@@ -48,6 +49,8 @@ class Input : public System {
   bool getButtonUp(std::string_view name) const { return !held(now_, name) && held(before_, name); }
   /// The axis value in [-1, 1]; 0 for an axis nobody drives.
   float getAxis(std::string_view name) const;
+  /// A pair of axes "<name>.x" and "<name>.y" (the touch pad's "DPad"), each in [-1, 1].
+  Vec2 getAxis2D(std::string_view name) const;
 
   void beginFrame(World& world) override;
 

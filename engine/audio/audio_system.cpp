@@ -1,0 +1,127 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+
+namespace ek {
+
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkSize = 1024;
+constexpr int kEffectChannels = 32;
+
+int mixerVolume(float v) { return static_cast<int>(clamp(v, 0, 1) * MIX_MAX_VOLUME + 0.5f); }
+
+/// Length of a WAV file without a device (SDL decodes the header and samples).
+double wavLength(const std::filesystem::path& file) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return -1;
+  SDL_FreeWAV(buffer);
+  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  return frameBytes > 0 && spec.freq > 0 ? static_cast<double>(bytes) / frameBytes / spec.freq : -1;
+}
+}  // namespace
+
+AudioSystem::AudioSystem(World& world, bool headless) : world_(world) {
+  if (headless) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    logWarning("no sound: ", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+    logWarning("no sound device: ", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  device_ = true;
+}
+
+AudioSystem::~AudioSystem() {
+  if (!device_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [path, c] : clips_) {
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+    if (c.music) Mix_FreeMusic(c.music);
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioSystem* AudioSystem::current() { return World::hasCurrent() ? World::current().system<AudioSystem>() : nullptr; }
+
+const AudioClipInfo& AudioSystem::clip(const std::string& path) {
+  AudioClipInfo& info = clips_[path];
+  if (info.loaded) return info;
+  info.loaded = true;
+  std::filesystem::path file = world_.data().dataDir() / path;
+  std::string name = file.string();
+  if (device_) {
+    // The streamed form answers the length cheaply; effects load their samples when played.
+    info.music = Mix_LoadMUS(name.c_str());
+    if (info.music) info.length = std::max(0.0, Mix_MusicDuration(info.music));
+    else logWarning("sound \"", path, "\" cannot be read: ", Mix_GetError());
+    return info;
+  }
+  double length = wavLength(file);
+  if (length < 0) logWarning("sound \"", path, "\" cannot be read (headless runs read WAV files): ", SDL_GetError());
+  info.length = std::max(0.0, length);
+  return info;
+}
+
+int AudioSystem::start(const std::string& clipPath, const std::string& objectName, float volume, bool loop, bool oneShot,
+                       bool music) {
+  played_.push_back({clipPath, objectName, volume, loop, oneShot, music, world_.clock().unscaledTime()});
+  if (!device_) return -1;
+  AudioClipInfo& info = clips_[clipPath];
+  clip(clipPath);
+  if (music && info.music) {
+    Mix_VolumeMusic(mixerVolume(volume));
+    if (Mix_PlayMusic(info.music, loop ? -1 : 1) != 0) logWarning("music \"", clipPath, "\": ", Mix_GetError());
+    return kMusicVoice;
+  }
+  if (!info.chunkTried && info.music) {
+    info.chunkTried = true;
+    std::string file = (world_.data().dataDir() / clipPath).string();
+    info.chunk = Mix_LoadWAV(file.c_str());
+    if (!info.chunk) logWarning("sound \"", clipPath, "\" cannot be played: ", Mix_GetError());
+  }
+  if (!info.chunk) return -1;
+  int channel = Mix_PlayChannel(-1, info.chunk, loop ? -1 : 0);
+  if (channel < 0) return -1;  // every channel busy: the sound is dropped
+  Mix_Volume(channel, mixerVolume(volume));
+  voices_[channel] = info.chunk;
+  return channel;
+}
+
+void AudioSystem::stopVoice(int voice) {
+  if (!device_ || voice < 0) return;
+  if (voice == kMusicVoice) {
+    Mix_HaltMusic();
+    return;
+  }
+  // Only when the channel still plays what this voice started (it may have been reused).
+  auto it = voices_.find(voice);
+  if (it != voices_.end() && Mix_Playing(voice) && Mix_GetChunk(voice) == it->second) Mix_HaltChannel(voice);
+}
+
+void AudioSystem::setVoiceVolume(int voice, float volume) {
+  if (!device_ || voice < 0) return;
+  if (voice == kMusicVoice) Mix_VolumeMusic(mixerVolume(volume));
+  else Mix_Volume(voice, mixerVolume(volume));
+}
+
+void AudioSystem::afterLateUpdate(World& world) {
+  for (AudioSource* s : world.findObjectsOfType<AudioSource>()) s->syncVolume();
+}
+
+}  // namespace ek

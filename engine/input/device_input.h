@@ -1,0 +1,41 @@
+#pragma once
+/// Keyboard and game-pad input (SDL game controllers: sticks, d-pad, face buttons) mapped to
+/// the named buttons and axes of the project's input map. It keeps its own record of what
+/// is held from the events it is given, so the window feeds it and tests can feed it
+/// synthetic events the same way. Losing window focus releases everything.
+
+#include <SDL.h>
+
+#include <map>
+#include <set>
+
+#include "engine/input/device_events.h"
+#include "engine/input/input.h"
+#include "engine/input/input_map.h"
+
+namespace ek {
+
+class DeviceInput final : public InputSource, public SdlEventSink {
+ public:
+  explicit DeviceInput(InputMap map) : map_(std::move(map)) {}
+  ~DeviceInput() override;
+
+  void handleEvent(const SDL_Event& event) override;
+  void poll(std::uint64_t frame, InputFrame& out) override;
+  const InputMap& map() const { return map_; }
+
+ private:
+  bool keyHeld(const std::vector<SDL_Scancode>& keys) const;
+  bool padHeld(const std::vector<SDL_GameControllerButton>& buttons) const;
+  float stick(SDL_GameControllerAxis axis) const;
+  void releaseAll();
+
+  InputMap map_;
+  std::set<SDL_Scancode> keys_;
+  // Held buttons and axis positions across every connected pad.
+  std::map<SDL_JoystickID, std::set<int>> padButtons_;
+  std::map<SDL_JoystickID, std::map<int, float>> padAxes_;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+};
+
+}  // namespace ek

@@ -1,0 +1,83 @@
+// Every reference file of the shared fixtures: our writer reproduces it byte for byte from
+// the values it holds, and our reader reads it back to those values.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/serialization/nrbf_json.h"
+#include "engine/serialization/nrbf_reader.h"
+#include "engine/serialization/nrbf_writer.h"
+#include "game/persistence/save_schema.h"
+#include "game/persistence/saved_object.h"
+#include "support/bytes.h"
+#include "support/save_records.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+using namespace InventorySystem;
+
+struct ReferenceFile {
+  const char* file;
+  SavedObject value;
+  const ek::nrbf::Schema& schema;
+  /// True when `read` is the value this file holds.
+  std::function<bool(const SavedObject& read)> matches;
+};
+
+template <class T>
+ReferenceFile reference(const char* file, T value, const ek::nrbf::Schema& schema = saveSlotSchema()) {
+  return {file, SavedObject::of(value), schema, [value](const SavedObject& read) { return read.as<T>() == value; }};
+}
+
+std::vector<ReferenceFile> referenceFiles() {
+  return {
+      reference("boxed-int32-5.bin", std::int32_t{5}),
+      reference("boxed-single-90.5.bin", 90.5f),
+      reference("scene-id-floor7.bin", SceneId::Floor7),
+      reference("level-id-the-cave.bin", LevelId::TheCave),
+      reference("vector3-serializable.bin", Vector3Serializable{1.5f, -2.25f, 0.0f}),
+      reference("item-data-acquired.bin", ItemData{true, 3, 2, false}),
+      reference("scene-data.bin", SceneData{}),
+      reference("hero-inventory-default.bin", HeroInventoryData{}),
+      reference("hero-inventory-progress.bin", ektest::progressedHeroInventory()),
+      reference("persistence-game-data.bin", Persistence::GameData{12, {3, 4, 0}, 123.25f, 2}, gamePersistenceSchema()),
+      reference("final-boss-state-meca-spider-boss.bin", Persistence::FinalBossStateData{FinalBossId::MecaSpiderBoss, true},
+                gamePersistenceSchema()),
+  };
+}
+
+std::vector<std::uint8_t> fixtureBytes(const char* file) {
+  auto bytes = ektest::readBytes(ektest::sharedFixtures() / "nrbf" / file);
+  EXPECT_FALSE(bytes.empty()) << file << " is missing";
+  return bytes;
+}
+
+TEST(ReferenceFiles, WriterReproducesEveryFileByteForByte) {
+  for (const ReferenceFile& ref : referenceFiles()) {
+    auto written = ek::nrbf::writeNrbf(ek::nrbf::layOut(ref.value.tree(), ref.schema), ref.schema);
+    EXPECT_EQ(written, fixtureBytes(ref.file)) << ref.file;
+  }
+}
+
+TEST(ReferenceFiles, ReaderReadsEveryFileBackToItsValues) {
+  for (const ReferenceFile& ref : referenceFiles()) {
+    auto document = ek::nrbf::readNrbf(fixtureBytes(ref.file), ref.schema);
+    SavedObject read(ek::nrbf::toTree(document, ref.schema));
+    EXPECT_EQ(read.className(), ref.value.className()) << ref.file;
+    EXPECT_TRUE(ref.matches(read)) << ref.file;
+  }
+}
+
+TEST(ReferenceFiles, DocumentsAndTheirJsonWriteBackTheSameBytes) {
+  for (const ReferenceFile& ref : referenceFiles()) {
+    auto bytes = fixtureBytes(ref.file);
+    auto document = ek::nrbf::readNrbf(bytes, ref.schema);
+    EXPECT_EQ(ek::nrbf::writeNrbf(document, ref.schema), bytes) << ref.file;
+    auto json = nlohmann::json::parse(ek::nrbf::toJson(document, ref.schema).dump());
+    EXPECT_EQ(ek::nrbf::writeNrbf(ek::nrbf::fromJson(json, ref.schema), ref.schema), bytes) << ref.file;
+  }
+}
+
+}  // namespace
