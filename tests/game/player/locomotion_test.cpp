@@ -1,6 +1,7 @@
 // The hero on the ground and in the air: landing, gravity shaping, drop-through, roll,
 // running and facing, driven by scripted controls.
 
+#include "engine/audio/audio_system.h"
 #include "engine/physics/collider_2d.h"
 #include "hero_fixture.h"
 
@@ -236,6 +237,29 @@ TEST_F(LocomotionTest, DoubleJumpOncePerAirtime) {
   tap("Jump");  // no third jump
   EXPECT_LT(velocity().y, vy);
   ASSERT_TRUE(stepUntilLanded());
+}
+
+// Every other airtime on average gets one jump sound, never two (the double jump included).
+TEST_F(LocomotionTest, AtMostOneJumpSoundPerAirtime) {
+  loadFloor(json::array({flatGround()}));
+  ek::AudioSystem* audio = ek::AudioSystem::current();
+  ASSERT_NE(audio, nullptr);
+  audio->clearRecord();
+  int airtimes = 40, withSound = 0;
+  for (int i = 0; i < airtimes; ++i) {
+    std::size_t before = audio->played().size();
+    tap("Jump");
+    step(10);
+    tap("Jump");  // the double jump
+    ASSERT_TRUE(stepUntilLanded());
+    stepSeconds(0.3);
+    std::size_t sounds = audio->played().size() - before;
+    EXPECT_LE(sounds, 1u) << "airtime " << i;
+    withSound += sounds == 1;
+  }
+  EXPECT_GT(withSound, airtimes / 5);
+  EXPECT_LT(withSound, airtimes * 4 / 5);
+  for (const auto& sound : audio->played()) EXPECT_EQ(sound.clip.rfind("sounds/hero/jump", 0), 0u) << sound.clip;
 }
 
 }  // namespace
