@@ -112,6 +112,8 @@ void PlayerController::LoadHeroVariables() {
   setSpPoints(static_cast<float>(initialSpPoints));
 }
 
+AnimatorController* PlayerController::GetAnimatorController() const { return animatorController.get(); }
+
 void PlayerController::UpdateDustEffects() {
   AnimationId current = animatorController ? animatorController->currentAnimation : AnimationId::Idle;
   if (ek::GameObject* smoke = wallSmoke.get()) smoke->setActive(current == AnimationId::WallSliding);
@@ -138,10 +140,7 @@ void PlayerController::setColliderEnabled(bool enabled) {
 }
 
 void PlayerController::reshapeCapsule(const CapsuleData& shape) {
-  if (ek::CapsuleCollider2D* capsule = capsuleCollider2D.get()) {
-    capsule->setOffset(shape.offset);
-    capsule->setSize(shape.size);
-  }
+  if (ek::CapsuleCollider2D* capsule = capsuleCollider2D.get()) capsule->reshape(shape.offset, shape.size);
 }
 
 void PlayerController::playAnimation(AnimationId id) {

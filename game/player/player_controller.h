@@ -161,7 +161,7 @@ class PlayerController : public ek::Component {
   void Hide();
   /// Back to life after a game over or when a saved game continues.
   void RestartGameObject();
-  AnimatorController* GetAnimatorController() const { return animatorController.get(); }
+  AnimatorController* GetAnimatorController() const;
   /// True when the foot that found something last stands on a one-way platform.
   bool IsEffectorGround() const;
 

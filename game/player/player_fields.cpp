@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
+#include "engine/physics/capsule_collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/player_controller.h"
+#include "game/player/sensors/layer_checker.h"
 
 void PlayerController::declareFields(ek::Fields& f) {
   f("speed", speed)("jumpForce", jumpForce)("doubleJumpForce", doubleJumpForce)("fallMultiplier", fallMultiplier);
@@ -42,7 +46,7 @@ void PlayerController::report(nlohmann::json& entry) const {
                          {"lastDirectionRoll", lastDirectionRoll},
                          {"lastPositionOnGround", vec(lastPositionOnGround)},
                          {"rotationY", rotation.y},
-                         {"currentAnimation", animatorController ? enumName(animatorController->currentAnimation) : ""}};
+                         {"currentAnimation", animatorController ? ek::enumName(animatorController->currentAnimation) : ""}};
   entry["flags"] = {{"isControlable", isControlable},
                     {"playerCanMove", playerCanMove},
                     {"playerCanLook", playerCanLook},

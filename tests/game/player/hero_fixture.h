@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "game/camera/camera_controller.h"
 #include "game/flow/game_manager.h"

@@ -73,15 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Falls, LandingTest,
 TEST_F(LocomotionTest, ReleasingJumpWhileRisingGivesALowerJump) {
   loadFloor(json::array({flatGround()}));
   auto apexAfterHolding = [&](int heldFrames) {
-    float start = position().y;
+    float start = position().y, apex = start;
     press("Jump");
-    step(heldFrames);
-    release("Jump");
-    float apex = start;
-    for (int i = 0; i < 120; ++i, step()) apex = std::max(apex, position().y);
+    for (int i = 0; i < 120; ++i) {
+      if (i == heldFrames) release("Jump");
+      step();
+      apex = std::max(apex, position().y);
+    }
+    EXPECT_TRUE(hero->playerIsOnGround);
     return apex - start;
   };
-  float full = apexAfterHolding(120);
+  float full = apexAfterHolding(100);
   float hop = apexAfterHolding(3);
   // Rising at g * lowJumpMultiplier from the start halves the height; releasing a few
   // frames late gives a little more.
@@ -239,7 +241,8 @@ TEST_F(LocomotionTest, DoubleJumpOncePerAirtime) {
   ASSERT_TRUE(stepUntilLanded());
 }
 
-// Every other airtime on average gets one jump sound, never two (the double jump included).
+// A jump sound plays on one jump in two, and never twice in one airtime (the double jump
+// included).
 TEST_F(LocomotionTest, AtMostOneJumpSoundPerAirtime) {
   loadFloor(json::array({flatGround()}));
   ek::AudioSystem* audio = ek::AudioSystem::current();
@@ -257,8 +260,9 @@ TEST_F(LocomotionTest, AtMostOneJumpSoundPerAirtime) {
     EXPECT_LE(sounds, 1u) << "airtime " << i;
     withSound += sounds == 1;
   }
-  EXPECT_GT(withSound, airtimes / 5);
-  EXPECT_LT(withSound, airtimes * 4 / 5);
+  // Two chances of one in two per airtime: about three airtimes in four have a sound.
+  EXPECT_GT(withSound, airtimes / 2);
+  EXPECT_LT(withSound, airtimes);
   for (const auto& sound : audio->played()) EXPECT_EQ(sound.clip.rfind("sounds/hero/jump", 0), 0u) << sound.clip;
 }
 

@@ -57,7 +57,7 @@ TEST_F(LayerCheckerTest, NothingFoundClearsTheFindingsAndGivesMinusOneDistance) 
   EXPECT_FALSE(sensor->IsTouching(TagId::Enemy));
 
   world->find("Far")->transform().setPosition({10, 0, 0});
-  step();
+  step(3);  // the physics picks the move up at its next step
   EXPECT_FALSE(sensor->isTouching());
   EXPECT_EQ(sensor->GetCollisionObject(), nullptr);
   EXPECT_EQ(sensor->GetTouchingObjectTagName(), "");
