@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/report.h"
+#include "app/window_runner.h"
 #include "engine/data/data_error.h"
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
@@ -30,24 +31,35 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
 
 std::string startScene(const ek::World& world, const AppOptions& options) {
   if (!options.scene.empty()) return options.scene;
-  if (options.demo)
+  // The demo and window mode start in the first playable scene that exists.
+  if (options.demo || !options.headless)
     for (const auto& name : world.project().demoScenes)
       if (world.sceneExists(name)) return name;
   return world.project().titleScene;
 }
 
-int runGame(const AppOptions& options) {
+int runGame(const AppOptions& given) {
+  AppOptions options = given;
+  if (!options.headless && !windowModeAvailable()) {
+    std::fprintf(stderr, "emberkeep: no display found, running headless\n");
+    options.headless = true;
+  }
   std::unique_ptr<ek::World> world;
   try {
     world = makeGameWorld(options);
     world->loadSceneNow(startScene(*world, options));
-  } catch (const ek::DataError& e) {
+  } catch (const std::exception& e) {  // bad data, or a window that would not open
     std::fprintf(stderr, "emberkeep: %s\n", e.what());
     return 1;
   }
-  std::uint64_t frames = options.frames.value_or(options.demo ? kDemoFrames : kHeadlessFrames);
-  float frameTime = world->project().headlessFrameTime;
-  for (std::uint64_t i = 0; i < frames; ++i) world->runFrame(frameTime);
+  if (!options.headless) {
+    runWindowLoop(*world, options.frames);
+  } else {
+    std::uint64_t frames = options.frames.value_or(options.demo ? kDemoFrames : kHeadlessFrames);
+    float frameTime = world->project().headlessFrameTime;
+    for (std::uint64_t i = 0; i < frames; ++i) world->runFrame(frameTime);
+  }
+  if (!options.screenshotFile.empty() && !writeScreenshot(*world, options.screenshotFile)) return 1;
 
   if (options.demo)
     std::printf("Headless demo: scene %s, %llu frames, %.2f s of game time, %zu objects.\n",

@@ -45,7 +45,8 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usage() {
   return "usage: emberkeep [options]\n"
-         "  --headless         run without a window or sound (600 frames unless --frames)\n"
+         "  --headless         run without a window or sound (600 frames unless --frames);\n"
+         "                     without it the game opens a window (F11 or Alt+Enter: fullscreen)\n"
          "  --demo             the headless demo: a few hundred frames of the first playable scene\n"
          "  --scene NAME       start in scene NAME instead of the title scene\n"
          "  --frames N         stop after N frames\n"
@@ -54,7 +55,7 @@ std::string usage() {
          "  --save-dir DIR     keep save files under DIR\n"
          "  --input FILE       scripted input (JSON events by frame)\n"
          "  --report FILE      write a JSON report of the world at exit\n"
-         "  --screenshot FILE  headless: draw the last frame to a PNG\n";
+         "  --screenshot FILE  draw the last frame to a PNG (headless too)\n";
 }
 
 std::filesystem::path defaultDataDir() {

@@ -2,6 +2,9 @@
 
 #include "engine/data/registry.h"
 #include "game/camera/camera_controller.h"
+#include "game/persistence/game_persistence_system.h"
+#include "game/persistence/persistent_game_object.h"
+#include "game/persistence/save_system.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
 #include "game/player/input/touch_overlay_controls.h"
@@ -11,6 +14,9 @@
 #include "game/player/sensors/layer_checker.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
+  registry.add<SaveSystem>();
+  registry.add<Persistence::GamePersistenceSystem>();
+  registry.add<PersistentGameObject>();
   registry.add<PlayerController>();
   registry.add<AnimatorController>();
   registry.add<JoysticksUIController>();

@@ -24,6 +24,10 @@ void Animator::awake() {
   if (defaultState.empty() || !play(defaultState)) play(states.front().name);
 }
 
+void Animator::report(nlohmann::json& entry) const {
+  entry["animator"] = {{"state", currentStateName()}, {"normalizedTime", normalizedTime()}};
+}
+
 const AnimationState* Animator::findState(std::string_view name) const {
   for (const auto& s : states)
     if (s.name == name) return &s;

@@ -27,6 +27,8 @@ class Animator : public Component {
 
   void declareFields(Fields& f) override { f("states", states)("defaultState", defaultState)("speed", speed); }
   void awake() override;
+  /// Adds {"animator": {"state", "normalizedTime"}} to the --report entry.
+  void report(nlohmann::json& entry) const override;
 
   /// Plays the named state from its start (also when it is the current state). An unknown
   /// name logs a warning and changes nothing; returns whether the state exists.

@@ -14,6 +14,8 @@ void AudioSource::onEnable() {
   if (playOnAwake && !clip.empty()) play();
 }
 
+void AudioSource::report(nlohmann::json& entry) const { entry["audio"] = {{"clip", clip}, {"playing", isPlaying()}}; }
+
 void AudioSource::onDisable() { stop(); }
 
 double AudioSource::clipLength() const {

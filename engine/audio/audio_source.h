@@ -28,6 +28,8 @@ class AudioSource : public Component {
     f("clip", clip)("loop", loop)("volume", volume)("playOnAwake", playOnAwake)("music", music);
   }
   void onEnable() override;
+  /// Adds {"audio": {"clip", "playing"}} to the --report entry.
+  void report(nlohmann::json& entry) const override;
   void onDisable() override;
 
   /// Plays `clip` from its start (restarting it when it plays already).

@@ -18,13 +18,13 @@ int mixerVolume(float v) { return static_cast<int>(clamp(v, 0, 1) * MIX_MAX_VOLU
 
 /// Length of a WAV file without a device (SDL decodes the header and samples).
 double wavLength(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) return -1;
+  if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &bytes)) return -1;
   SDL_FreeWAV(buffer);
-  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  return frameBytes > 0 && spec.freq > 0 ? static_cast<double>(bytes) / frameBytes / spec.freq : -1;
+  int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+  return frameBytes > 0 && wavFormat.freq > 0 ? static_cast<double>(bytes) / frameBytes / wavFormat.freq : -1;
 }
 }  // namespace
 

@@ -65,8 +65,10 @@ class AudioSystem final : public System {
   const std::vector<PlayedSound>& played() const { return played_; }
   void clearRecord() { played_.clear(); }
 
+  /// The voice id of the music stream.
   static constexpr int kMusicVoice = 1 << 20;
 
+  /// Passes volume changes of playing sources on to the device.
   void afterLateUpdate(World& world) override;
 
  private:

@@ -20,8 +20,11 @@ class DeviceInput final : public InputSource, public SdlEventSink {
   explicit DeviceInput(InputMap map) : map_(std::move(map)) {}
   ~DeviceInput() override;
 
+  /// Records key, pad and focus events; called between frames.
   void handleEvent(const SDL_Event& event) override;
+  /// Reports what the map makes of the held keys, buttons and sticks.
   void poll(std::uint64_t frame, InputFrame& out) override;
+  /// The bindings in use.
   const InputMap& map() const { return map_; }
 
  private:

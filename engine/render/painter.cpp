@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/log.h"
 
@@ -22,6 +21,11 @@ SDL_Color toSdl(Color c) {
 }
 SDL_Vertex vertex(Vec2 p, SDL_Color c, float u = 0, float v = 0) { return {{p.x, p.y}, c, {u, v}}; }
 Vec2 mid(Vec2 a, Vec2 b) { return (a + b) * 0.5f; }
+/// A quad whose edges run along the screen axes (corners in fillShape order, maybe mirrored).
+bool isUpright(const Vec2 p[4]) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  return same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+}
 
 void destroyTexture(std::unique_ptr<Texture>& t) {
   if (t && t->handle) SDL_DestroyTexture(t->handle);
@@ -68,6 +72,12 @@ void Painter::clear(Color color) {
 
 void Painter::fillQuad(const Vec2 p[4], Color color) {
   SDL_Color c = toSdl(color);
+  if (isUpright(p)) {  // the plain rectangle path is much faster than triangles
+    SDL_FRect r{std::fmin(p[0].x, p[1].x), std::fmin(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x), std::fabs(p[3].y - p[0].y)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
   SDL_Vertex v[4] = {vertex(p[0], c), vertex(p[1], c), vertex(p[2], c), vertex(p[3], c)};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
@@ -93,15 +103,15 @@ void Painter::fillShape(Shape shape, const Vec2 p[4], Color color) {
       // An ellipse inscribed in the quad, as a fan around its centre.
       Vec2 centre = mid(p[0], p[2]);
       Vec2 a = (p[1] - p[0]) * 0.5f, b = (p[3] - p[0]) * 0.5f;
-      std::vector<SDL_Vertex> v;
-      std::vector<int> idx;
-      v.push_back(vertex(centre, c));
+      SDL_Vertex v[kCircleSegments + 2];
+      int idx[kCircleSegments * 3];
+      v[0] = vertex(centre, c);
       for (int i = 0; i <= kCircleSegments; ++i) {
         float t = 2 * 3.14159265f * static_cast<float>(i) / kCircleSegments;
-        v.push_back(vertex(centre + a * std::cos(t) + b * std::sin(t), c));
-        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+        v[i + 1] = vertex(centre + a * std::cos(t) + b * std::sin(t), c);
+        if (i > 0) idx[(i - 1) * 3] = 0, idx[(i - 1) * 3 + 1] = i, idx[(i - 1) * 3 + 2] = i + 1;
       }
-      SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+      SDL_RenderGeometry(renderer_, nullptr, v, kCircleSegments + 2, idx, kCircleSegments * 3);
       return;
     }
   }
@@ -110,8 +120,7 @@ void Painter::fillShape(Shape shape, const Vec2 p[4], Color color) {
 void Painter::texturedQuad(const Texture& texture, UvRect uv, const Vec2 p[4], Color tint) {
   SDL_Color c = toSdl(tint);
   // Unrotated quads (most sprites) take the plain copy path; mirroring is a flip there.
-  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-  if (same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x)) {
+  if (isUpright(p)) {
     float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
     SDL_Rect src{static_cast<int>(std::lround(uv.u0 * w)), static_cast<int>(std::lround(uv.v0 * h)),
                  static_cast<int>(std::lround((uv.u1 - uv.u0) * w)), static_cast<int>(std::lround((uv.v1 - uv.v0) * h))};

@@ -47,13 +47,17 @@ class RenderSystem final : public System {
 
   /// Draws the current state now and writes it as a PNG; false (logged) when that fails.
   bool saveScreenshot(const std::filesystem::path& file);
+  /// Draws the current state now (offscreen when headless) without presenting or saving.
+  void drawNow() { drawFrame(world_); }
   /// Writes a screenshot of this frame when it is drawn.
   void requestScreenshot(const std::filesystem::path& file) { pendingScreenshot_ = file; }
 
   /// Renderers drawn in the last drawn frame (for checks and the benchmark).
   std::size_t lastDrawCount() const { return lastDrawCount_; }
 
+  /// The visibility pass.
   void afterLateUpdate(World& world) override;
+  /// Draws and presents with a window; headless, draws only for a requested screenshot.
   void draw(World& world) override;
 
  private:

@@ -27,6 +27,9 @@ class Renderer : public Component {
   /// True while the main camera sees the renderer (as of the last visibility pass).
   bool isVisible() const { return visible_; }
 
+  /// Adds {"visible": bool} to the --report entry.
+  void report(nlohmann::json& entry) const override { entry["visible"] = visible_; }
+
   /// Call first from a subclass's declareFields.
   void declareFields(Fields& f) override { f("sortingLayer", sortingLayer)("sortingOrder", sortingOrder); }
 

@@ -38,6 +38,8 @@ class Window final : public RenderTarget {
   bool closeRequested() const { return closeRequested_; }
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool on);
+  /// SDL's id of the window, as its events carry it.
+  Uint32 windowId() const { return SDL_GetWindowID(window_); }
   /// True when presenting waits for the display's refresh.
   bool vsync() const { return vsync_; }
 

@@ -73,6 +73,7 @@ class TouchButton : public UiElement {
 /// Reports the live touch controls of the current world to Input.
 class TouchControlsSource : public InputSource {
  public:
+  /// Pushes every enabled pad's axes and holds the buttons of held touch buttons.
   void poll(std::uint64_t frame, InputFrame& out) override;
 };
 

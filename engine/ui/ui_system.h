@@ -36,8 +36,11 @@ class UiSystem final : public System, public PointerSink, public ScreenLayer {
   /// The UI system of the current world, or null.
   static UiSystem* current();
 
+  /// Presses and releases buttons and touch controls; called between frames (or by tests).
   void handlePointer(const PointerEvent& event) override;
+  /// Runs the clicks of the last pointer releases, then focus navigation and "Submit".
   void beginFrame(World& world) override;
+  /// Draws every live canvas, back to front, with the focus outline.
   void drawScreen(World& world, Painter& painter) override;
 
   /// The focused button, or null.

@@ -10,37 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_system.h"
+#include "support/picture.h"
 #include "support/world_fixture.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
-
-class Picture {
- public:
-  explicit Picture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Rgb at(int x, int y) const {
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
+using ektest::Picture;
+using ektest::Rgb;
 
 /// A 2x1 sprite sheet: a green cell, then a blue one; written as a PNG.
 std::filesystem::path writeSheet(const std::filesystem::path& dir) {
@@ -125,6 +101,27 @@ TEST_F(ScreenshotTest, SheetCellsAndMirroringPickThePicturePart) {
   EXPECT_EQ(shot.at(320, 180), blue);
   EXPECT_EQ(shot.at(320 + 144 - 18, 180), blue) << "facing left shows the picture mirrored";
   EXPECT_EQ(shot.at(320 + 144 + 18, 180), green);
+}
+
+TEST_F(ScreenshotTest, TileMapsDrawEachSymbolInItsPaletteColour) {
+  // Bottom left corner at (-2, -1): two rows of 1-unit tiles, the top row first.
+  loadScene("Shot", {{"objects",
+                      {camera(),
+                       {{"name", "Terrain"},
+                        {"position", {-2, -1}},
+                        {"components",
+                         {{{"type", "TileMap"},
+                           {"rows", {"#..=", "####"}},
+                           {"palette", {{{"symbol", "#"}, {"color", {1, 0, 0}}}, {{"symbol", "="}, {"color", {0, 1, 0}}}}}}}}}}}});
+  step();
+  Picture shot = shoot();
+  auto tile = [&](int column, int rowFromBottom) { return shot.at(320 + (-2 + column) * 36 + 18, 180 - (-1 + rowFromBottom) * 36 - 18); };
+  EXPECT_EQ(tile(0, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(tile(3, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(tile(0, 1), (Rgb{255, 0, 0}));
+  EXPECT_EQ(tile(1, 1), kBackground);
+  EXPECT_EQ(tile(3, 1), (Rgb{0, 255, 0}));
+  EXPECT_EQ(tile(4, 0), kBackground);
 }
 
 TEST_F(ScreenshotTest, AMissingPictureDrawsThePlaceholderAndWarnsOnce) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/serialization/nrbf_error.h"
 #include "engine/serialization/nrbf_json.h"
 #include "engine/serialization/nrbf_reader.h"
 #include "engine/serialization/nrbf_writer.h"
@@ -77,6 +78,29 @@ TEST(ReferenceFiles, DocumentsAndTheirJsonWriteBackTheSameBytes) {
     EXPECT_EQ(ek::nrbf::writeNrbf(document, ref.schema), bytes) << ref.file;
     auto json = nlohmann::json::parse(ek::nrbf::toJson(document, ref.schema).dump());
     EXPECT_EQ(ek::nrbf::writeNrbf(ek::nrbf::fromJson(json, ref.schema), ref.schema), bytes) << ref.file;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Any one-byte change of a real file is either refused or read as a document that writes
+// back to exactly the changed bytes (what `emberkeep-save dump | write` relies on).
+TEST(ReferenceFiles, EveryOneByteChangeIsRefusedOrWritesBackExactly) {
+  for (const ReferenceFile& ref : referenceFiles()) {
+    const auto original = fixtureBytes(ref.file);
+    for (std::size_t i = 0; i < original.size(); ++i) {
+      for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+        auto bytes = original;
+        bytes[i] ^= flip;
+        try {
+          auto document = ek::nrbf::readNrbf(bytes, ref.schema);
+          ASSERT_EQ(ek::nrbf::writeNrbf(document, ref.schema), bytes) << ref.file << " byte " << i;
+        } catch (const ek::nrbf::NrbfError&) {
+        }
+      }
+    }
   }
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+/// Turns Box2D's touching contacts into enter / stay / exit events per pair of colliders and
+/// delivers them after the step. After every step the touching pairs are compared with those
+/// of the step before, so a shape that is rebuilt between steps (a reshaped capsule, a
+/// mirrored child) keeps its contacts without an exit and a new enter. A collider that leaves
+/// the simulation ends its pairs at once; their exits go out after the next step. Events are
+/// delivered in a stable order (by the colliders' creation order), to the components of the
+/// collider's object and, when the collider rides on an ancestor's body, of the body's object,
+/// as long as that object is active and not destroyed.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/collision_2d.h"
+
+class b2World;
+class b2Contact;
+
+namespace ek {
+
+class Collider2D;
+
+class ContactTracker {
+ public:
+  /// After a step: finds the pairs that began, lasted and ended.
+  void collect(b2World& world);
+  /// Runs the handlers of the collected events. Handlers may change anything.
+  void deliver();
+  /// The collider left the simulation: its pairs end now, with exits sent after the next
+  /// step — or at once when it is being destroyed, since it will be gone by then (only the
+  /// other side hears of it).
+  void endPairsOf(const Collider2D& collider);
+
+ private:
+  enum class Phase { Enter, Stay, Exit };
+  struct Touch {
+    std::uint64_t a = 0, b = 0;  // contact ids, a < b
+    Collider2D* colliderA = nullptr;
+    Collider2D* colliderB = nullptr;
+    b2Contact* contact = nullptr;
+    bool flipped = false;  // Box2D's fixture A belongs to colliderB
+    bool trigger = false;
+  };
+  struct Pair {
+    std::uint64_t a = 0, b = 0;
+    Handle<Collider2D> colliderA, colliderB;
+    bool trigger = false;
+  };
+  struct Event {
+    Phase phase;
+    Pair pair;
+    std::vector<ContactPoint2D> points;  // normals point from A to B
+  };
+
+  void addTouchEvent(Phase phase, const Pair& pair, std::size_t first, std::size_t last);
+  void deliver(const Event& event);
+  void deliverTo(Collider2D& self, Collider2D& other, const Event& event, bool selfIsA);
+
+  std::vector<Touch> touches_;  // this step's touching contacts, sorted by pair
+  std::vector<Pair> touching_;  // pairs touching after the last step, sorted
+  std::vector<Event> events_;   // waiting for delivery
+};
+
+}  // namespace ek
