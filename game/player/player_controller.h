@@ -69,6 +69,9 @@ class PlayerController : public ek::Component {
 
   // ---- parts (set in the template; body and colliders fetched in awake) ----
   ek::Handle<ek::RigidBody2D> rigidBody2D;
+  // The main collider, switched off to drop through a one-way platform. The template makes
+  // it the capsule and adds a small feet box on a layer that ignores one-way platforms, so a
+  // hero dropping through still lands on the solid floor below.
   ek::Handle<ek::Collider2D> collider2D;
   ek::Handle<ek::CapsuleCollider2D> capsuleCollider2D;
   CapsuleData standCapsuleData;
