@@ -8,6 +8,7 @@
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "game/flow/runtime_platform.h"
 #include "game/register_components.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
   auto world = std::make_unique<ek::World>(wo);
   registerGameComponents(world->registry());
   ek::addEngineSystems(*world);
+  if (auto platform = RuntimePlatformFromOption(options.platform))
+    world->addSystem(std::make_unique<RuntimePlatformOverride>(*platform));
   if (!options.inputFile.empty())
     world->system<ek::Input>()->addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(options.inputFile)));
   return world;

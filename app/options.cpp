@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/flow/runtime_platform.h"
+
 namespace {
 std::uint64_t number(const std::string& option, const std::string& text) {
   std::size_t used = 0;
@@ -35,6 +37,10 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
     else if (a == "--input") o.inputFile = value();
     else if (a == "--report") o.reportFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
+    else if (a == "--platform") {
+      o.platform = value();
+      if (!RuntimePlatformFromOption(o.platform)) throw std::invalid_argument("--platform needs pc or android, got \"" + o.platform + "\"");
+    }
     else if (a == "--help" || a == "-h") o.help = true;
     else throw std::invalid_argument("unknown option \"" + a + "\" (try --help)");
   }
@@ -55,7 +61,8 @@ std::string usage() {
          "  --save-dir DIR     keep save files under DIR\n"
          "  --input FILE       scripted input (JSON events by frame)\n"
          "  --report FILE      write a JSON report of the world at exit\n"
-         "  --screenshot FILE  draw the last frame to a PNG (headless too)\n";
+         "  --screenshot FILE  draw the last frame to a PNG (headless too)\n"
+         "  --platform NAME    play as pc or android (android shows the touch controls)\n";
 }
 
 std::filesystem::path defaultDataDir() {

@@ -20,6 +20,8 @@ struct AppOptions {
   std::filesystem::path inputFile;
   std::filesystem::path reportFile;
   std::filesystem::path screenshotFile;
+  /// Play as this platform instead of the one the program runs on ("pc" or "android").
+  std::string platform;
   bool help = false;
 };
 

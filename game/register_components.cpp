@@ -1,10 +1,18 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
+#include "game/effects/canvas_fade_effect.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/scene_helper.h"
+#include "game/flow/scene_manager2.h"
+#include "game/flow/scene_portal.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
+#include "game/pickups/soul_controller.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
 #include "game/player/input/touch_overlay_controls.h"
@@ -12,14 +20,36 @@
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
+#include "game/services/advertising.h"
+#include "game/ui/game_over_screen.h"
+#include "game/ui/hud.h"
+#include "game/ui/loading_screen.h"
+#include "game/ui/loading_screen_controller.h"
+#include "game/ui/press_jump_to_start.h"
+#include "game/world/fire_place_controller.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SaveSystem>();
   registry.add<Persistence::GamePersistenceSystem>();
   registry.add<PersistentGameObject>();
+  registry.add<GameManager>();
+  registry.add<SceneHelper>();
+  registry.add<SceneManager2>();
+  registry.add<ScenePortal>();
+  registry.add<LevelManager>();
+  registry.add<LoadingScreen>();
+  registry.add<LoadingScreenController>();
+  registry.add<GameOverScreen>();
+  registry.add<PressJumpToStart>();
+  registry.add<CanvasFadeEffect>();
+  registry.add<Advertising>();
   registry.add<PlayerController>();
-  registry.add<AnimatorController>();
   registry.add<JoysticksUIController>();
+  registry.add<HUD>();
+  registry.add<SoulController>();
+  registry.add<FirePlaceController>();
+  registry.add<AudioManager>();
+  registry.add<AnimatorController>();
   registry.add<TouchOverlayControls>();
   registry.add<LayerChecker>();
   registry.add<DashChecker>();

@@ -18,4 +18,6 @@ void CameraController::awake() {
   if (!slot) slot = this;
 }
 
-void CameraController::report(nlohmann::json& entry) const { entry["smoothShakes"] = smoothShakes; }
+void CameraController::report(nlohmann::json& entry) const {
+  entry["camera"] = {{"smoothShakes", smoothShakes}, {"explosionEffects", explosionEffects_}};
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The scene camera's controller. For now it only takes shake requests and counts them; the
-// following, area boundaries and the shakes themselves come with the camera work.
+// The scene camera's controller. For now it only takes effect requests and counts them; the
+// following, area boundaries, shakes and flashes themselves come with the camera work.
 
 #include "engine/core/component.h"
 
@@ -11,8 +11,14 @@ class CameraController : public ek::Component {
   static CameraController* instance();
 
   void ShakeVerticalCameraSmooth() { ++smoothShakes; }
+  /// The flash and heavy shake of a big event.
+  void ExplosionEffect() { ++explosionEffects_; }
+  int explosionEffects() const { return explosionEffects_; }
   int smoothShakes = 0;  // requests so far
 
   void awake() override;
   void report(nlohmann::json& entry) const override;
+
+ private:
+  int explosionEffects_ = 0;
 };

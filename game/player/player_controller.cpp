@@ -6,6 +6,9 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/scene_helper.h"
+#include "game/flow/scene_portal.h"
+#include "game/flow/state_reporters.h"
 #include "game/player/animation/animator_controller.h"
 
 PlayerController* PlayerController::instance() {
@@ -15,8 +18,12 @@ PlayerController* PlayerController::instance() {
   PlayerController* found = world.findObjectOfType<PlayerController>();
   if (!found) {
     // Menu scenes never get a hero of their own.
-    if (world.activeScene().name().find("Screen") != std::string::npos) return nullptr;
-    ek::GameObject* created = world.instantiate(kTemplatePath);
+    if (SceneHelper::IsMenuScene(world.activeScene().name())) return nullptr;
+    // Born at the last portal that has a spawn position, else at the origin.
+    ek::Vec2 at;
+    for (ScenePortal* portal : world.findObjectsOfType<ScenePortal>())
+      if (portal->HasSpawnPosition()) at = portal->GetSpawnPosition();
+    ek::GameObject* created = world.instantiate(kTemplatePath, at);
     found = created ? created->getComponentInChildren<PlayerController>(true) : nullptr;
     if (!found) return nullptr;
   }
@@ -70,21 +77,27 @@ void PlayerController::update() {
   UpdateDustEffects();
 }
 
-void PlayerController::UpdatePosition(ek::Vec3 position) {
+void PlayerController::UpdatePosition(float x, float y) {
   setVelocity({});
-  transform().setPosition({position.x, position.y, 0});
-  if (ek::RigidBody2D* body = rigidBody2D.get()) body->setPosition({position.x, position.y});
+  transform().setPosition({x, y, 0});
 }
 
-void PlayerController::UpdatePositionX(float x) {
-  UpdatePosition({x, transform().position().y, 0});
-}
+void PlayerController::UpdatePositionX(float x) { UpdatePosition(x, transform().position().y); }
 
 void PlayerController::Hide() {
-  if (world().activeScene().name() == "Floor1") return;
+  if (SceneHelper::GetSceneIdFromName(world().activeScene().name()) == SceneId::Floor1) return;
+  setSpriteAlpha(0);
+}
+
+bool PlayerController::spriteHidden() const {
   ek::GameObject* holder = spriteHolder.get();
-  if (!holder) return;
-  if (auto* sprite = holder->getComponent<ek::SpriteRenderer>()) sprite->color = {1, 1, 1, 0};
+  auto* sprite = holder ? holder->getComponent<ek::SpriteRenderer>() : nullptr;
+  return sprite && sprite->color.a <= 0;
+}
+
+void PlayerController::setSpriteAlpha(float alpha) {
+  ek::GameObject* holder = spriteHolder.get();
+  if (auto* sprite = holder ? holder->getComponent<ek::SpriteRenderer>() : nullptr) sprite->color = {1, 1, 1, alpha};
 }
 
 void PlayerController::RestartGameObject() {
@@ -103,13 +116,7 @@ void PlayerController::RestartGameObject() {
   }
   setVelocity({});
   if (ek::GameObject* holder = spriteHolder.get()) holder->setActive(true);
-}
-
-// The counters come from the save slot once saving lands; until then the hero starts full.
-void PlayerController::LoadHeroVariables() {
-  gameObject().setActive(true);
-  health = static_cast<float>(initialHealth);
-  setSpPoints(static_cast<float>(initialSpPoints));
+  world().broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerReborn(); }, "OnPlayerReborn");
 }
 
 AnimatorController* PlayerController::GetAnimatorController() const { return animatorController.get(); }

@@ -157,11 +157,13 @@ class PlayerController : public ek::Component {
 
   // ---- operations other parts of the game call ----
   /// Stops the hero and puts it at (x, y, 0).
-  void UpdatePosition(ek::Vec3 position);
+  void UpdatePosition(float x, float y);
   /// Stops the hero and moves it to x, keeping its y.
   void UpdatePositionX(float x);
   /// Makes the sprite fully transparent, except on Floor1 or without a sprite holder.
   void Hide();
+  /// True while the sprite is fully transparent (hidden during a scene change).
+  bool spriteHidden() const;
   /// Back to life after a game over or when a saved game continues.
   void RestartGameObject();
   AnimatorController* GetAnimatorController() const;
@@ -203,7 +205,9 @@ class PlayerController : public ek::Component {
   void setColliderEnabled(bool enabled);
   void reshapeCapsule(const CapsuleData& shape);
   void playAnimation(AnimationId id);
+  void setSpriteAlpha(float alpha);
   void PlayJumpSfx();
+  /// Counters and the saved position from the current save slot (see player_vitals.cpp).
   void LoadHeroVariables();
 
   ek::Routine RestoreCollider();

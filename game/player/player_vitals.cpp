@@ -3,10 +3,33 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "game/flow/scene_helper.h"
+#include "game/persistence/save_system.h"
 #include "game/player/player_controller.h"
 
 namespace {
 constexpr float kMaximumRefillSpeed = 30;  // points/s
+}
+
+void PlayerController::LoadHeroVariables() {
+  gameObject().setActive(true);
+  setSpriteAlpha(1);  // the fade-in comes with the sprite effects
+  SaveSystem* save = SaveSystem::instance();
+  if (save) {
+    ek::Vec3 saved = save->LoadPlayerPosition();
+    ek::logInfo("hero saved position ", saved.x, ",", saved.y);
+    if (saved != ek::Vec3{} && save->LoadCurrentScene() == SceneHelper::GetSceneIdFromName(world().activeScene().name()))
+      UpdatePosition(saved.x, saved.y);
+    heroLevel = save->LoadHeroLevel();
+    initialHealth = save->LoadInitialHp();
+    initialMpPoints = save->LoadInitialMp();
+    initialSpPoints = save->LoadInitialSp();
+    strength = static_cast<float>(save->LoadStrength());
+    heartsNumber = save->LoadHeartsNumber();
+    soulsNumber = save->LoadHeroSouls();
+  }
+  health = static_cast<float>(initialHealth);
+  setSpPoints(static_cast<float>(initialSpPoints));
 }
 
 void PlayerController::setSpPoints(float value) {

@@ -10,6 +10,10 @@ constexpr float kClimbButtonsHideDelay = 2.0f;  // seconds
 
 JoysticksUIController* JoysticksUIController::instance() { return ek::singletonInstance<JoysticksUIController>(); }
 
+JoysticksUIController* JoysticksUIController::existing() {
+  return ek::World::current().findObjectOfType<JoysticksUIController>();
+}
+
 void JoysticksUIController::awake() { ek::claimSingleton(this); }
 
 void JoysticksUIController::HideControls() { world().destroy(&gameObject()); }

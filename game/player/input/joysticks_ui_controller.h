@@ -17,6 +17,8 @@ class JoysticksUIController : public ek::Component {
   /// The live overlay, found in the loaded scenes or created from its template; null only
   /// when the template is missing or bad.
   static JoysticksUIController* instance();
+  /// The overlay when one exists; never creates one.
+  static JoysticksUIController* existing();
 
   /// Up and down buttons for climbing, children of the overlay.
   ek::Handle<ek::GameObject> upButton;

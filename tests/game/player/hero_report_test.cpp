@@ -21,7 +21,7 @@ TEST_F(HeroReportTest, TheReportCarriesCountersSnapshotAndEveryStateFlag) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ((*entry)["snapshot"]["movementDirection"], json({-1, 0}));
   EXPECT_EQ((*entry)["snapshot"]["lastmovementDirection"], json({-1, 0}));
-  EXPECT_EQ((*entry)["counters"]["spPoints"], 100);
+  EXPECT_EQ((*entry)["counters"]["spPoints"], hero->initialSpPoints);
   EXPECT_EQ((*entry)["locomotion"]["currentAnimation"], "Run");
   const char* flags[] = {"isControlable", "playerCanMove", "playerCanLook", "canFlip", "playerIsOnGround",
                          "playerIsOnWall", "playerIsCrouch", "playerIsGettingOffGround", "canRestoreCollider",

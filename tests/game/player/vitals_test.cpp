@@ -1,5 +1,6 @@
-// The SP counter's setter rules and its refill.
+// The hero's counters as a new game loads them, the SP setter's rules and the SP refill.
 
+#include "game/persistence/save_system.h"
 #include "hero_fixture.h"
 
 namespace {
@@ -11,6 +12,7 @@ class VitalsTest : public herotest::HeroFixture {};
 
 TEST_F(VitalsTest, SpSetterClampsAndRefusesCostsLargerThanWhatIsLeft) {
   loadFloor(json::array({flatGround()}));
+  hero->initialSpPoints = 100;
   struct Case {
     float stored, requested, expectStored, expectShown;
   };
@@ -29,9 +31,22 @@ TEST_F(VitalsTest, SpSetterClampsAndRefusesCostsLargerThanWhatIsLeft) {
   }
 }
 
+// A new game: no saved values, so the counters take the save slot's defaults, full.
+TEST_F(VitalsTest, ANewHeroStartsWithTheSlotsDefaultsFull) {
+  loadFloor(json::array({flatGround()}));
+  SaveSystem* save = SaveSystem::instance();
+  EXPECT_EQ(hero->initialSpPoints, save->LoadInitialSp());
+  EXPECT_EQ(hero->initialHealth, save->LoadInitialHp());
+  EXPECT_FLOAT_EQ(hero->spPoints(), static_cast<float>(hero->initialSpPoints));
+  EXPECT_FLOAT_EQ(hero->health, static_cast<float>(hero->initialHealth));
+  EXPECT_EQ(hero->heartsNumber, save->LoadHeartsNumber());
+  EXPECT_EQ(hero->soulsNumber, 0);
+}
+
 TEST_F(VitalsTest, SpRefillsAtStrengthPointsPerSecondUpToTheMaximum) {
   loadFloor(json::array({flatGround()}));
   hero->strength = 10;
+  hero->initialSpPoints = 100;
   hero->setSpPoints(40);
   hero->RecoverSp(static_cast<float>(hero->initialSpPoints), 99);
   stepSeconds(1);
