@@ -125,4 +125,19 @@ TEST_F(ControlsTest, HidingTheOverlayDestroysItAndTheNextAccessBuildsAFreshOne) 
   EXPECT_TRUE(second->gameObject().keptAcrossLoads());
 }
 
+// The real overlay template: its pad feeds the engine's "DPad" axes, which the hero reads
+// on Android, while the keyboard's "Horizontal" is ignored there.
+class RealOverlayTest : public herotest::HeroFixture {};
+
+TEST_F(RealOverlayTest, OnAndroidTheOverlaysPadMovesTheHero) {
+  loadFloor(json::array({flatGround()}), {0, 1}, "Android");
+  ASSERT_NE(JoysticksUIController::existing(), nullptr) << "shown on a floor when playing as Android";
+  ASSERT_NE(JoysticksUIController::instance()->controls(), nullptr);
+  axis("DPad.x", 1);
+  axis("Horizontal", -1);
+  step(10);
+  EXPECT_EQ(hero->movementDirection.x, 1);
+  EXPECT_FLOAT_EQ(velocity().x, hero->speed);
+}
+
 }  // namespace
