@@ -8,7 +8,9 @@
 void PlayerController::HandleControls() {
   GameManager* manager = GameManager::instance();
   if (manager && manager->platformId == PlatformId::Android) {
-    JoysticksUIController* overlay = JoysticksUIController::instance();
+    // Read the overlay only when it is shown: asking instance() would bring back an overlay
+    // that a screen has just hidden.
+    JoysticksUIController* overlay = JoysticksUIController::existing();
     applyControls(readTouchControls(overlay ? overlay->controls() : nullptr));
   } else {
     applyControls(readEngineControls(ek::Input::current()));
