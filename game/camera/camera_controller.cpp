@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "game/camera/smooth_damp.h"
+#include "game/player/player_controller.h"
 
 CameraController* CameraController::instance() {
   ek::World& world = ek::World::current();
@@ -35,7 +36,7 @@ void CameraController::start() { startRoutine(_Begin()); }
 
 ek::Routine CameraController::_Begin() {
   co_await ek::Wait(kStartDelay);
-  if (ek::GameObject* target = followed()) {
+  if (ek::GameObject* target = targetTransform.get()) {
     ek::Vec3 at = target->transform().position();
     ek::Vec3 here = transform().position();
     transform().setPosition({at.x, at.y, here.z});
@@ -43,13 +44,11 @@ ek::Routine CameraController::_Begin() {
   }
 }
 
-ek::GameObject* CameraController::followed() const {
-  if (ek::GameObject* target = targetTransform.get()) return target;
-  return world().findWithTag("Player");
-}
-
 void CameraController::update() {
-  ek::GameObject* target = followed();
+  // With nothing else to follow, follow the hero (reaching it creates it on a floor).
+  if (!targetTransform)
+    if (PlayerController* hero = PlayerController::instance()) targetTransform = &hero->gameObject();
+  ek::GameObject* target = targetTransform.get();
   if (!target || movingCamera) return;
   const ek::Transform& t = target->transform();
   float dt = world().clock().deltaTime();
@@ -60,7 +59,11 @@ void CameraController::update() {
   if (freezeCameraX) targetPosition.x = initialPos.x;
   transform().setPosition(SmoothDamp(transform().position(), targetPosition, velDamp, kFollowSmoothTime, dt));
 
-  lastPositionGroundY = t.position().y;
+  // Jumps do not move the camera up and down: only where the hero last stood or held on.
+  PlayerController* hero = target->getComponent<PlayerController>();
+  if (hero && (hero->playerIsOnGround || hero->playerIsClimbing || hero->playerIsOnRope ||
+               hero->playerIsClimbingALadder || hero->playerIsOnWall))
+    lastPositionGroundY = t.position().y;
 }
 
 ek::Routine CameraController::StartMoveCameraToTarget(float target_x, float target_y) {

@@ -41,9 +41,9 @@ class CameraController : public ek::Component {
   /// Damping state of scripted moves and of following.
   ek::Vec3 vel;
   ek::Vec3 velDamp;
-  /// The hero's y when it last stood on something.
+  /// The hero's y when it last stood on the ground or held on to something climbable.
   float lastPositionGroundY = 0;
-  /// What the camera follows; the hero when not set.
+  /// What the camera follows; set to the hero when nothing else is set.
   ek::Handle<ek::GameObject> targetTransform;
   /// The camera's position when it was created.
   ek::Vec2 initialPos;
@@ -73,8 +73,6 @@ class CameraController : public ek::Component {
   int explosionEffects() const { return explosionEffects_; }
 
  private:
-  /// The object followed this frame: targetTransform, else the hero; null when neither.
-  ek::GameObject* followed() const;
   ek::Routine _Begin();
   int explosionEffects_ = 0;
 };

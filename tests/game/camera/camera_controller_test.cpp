@@ -17,7 +17,7 @@ class CameraControllerTest : public ektest::WorldFixture {
                        {{{"name", "Hero"}, {"tag", "Player"}, {"position", {3, 1}}},
                         {{"name", "Main Camera"},
                          {"position", {0, 0, -120}},
-                         {"components", {{{"type", "CameraController"}, {"separation_y", 1.5}}}}}}}});
+                         {"components", {{{"type", "CameraController"}, {"separation_y", 1.5}, {"targetTransform", "/Hero"}}}}}}}});
     hero = world->find("Hero");
     camera = CameraController::instance();
   }
