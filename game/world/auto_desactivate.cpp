@@ -1,10 +1,12 @@
 #include "game/world/auto_desactivate.h"
 
 #include "engine/core/game_object.h"
+#include "game/audio/sfx.h"
 
 namespace CombatSystem2D {
 
 void AutoDesactivate::onEnable() {
+  PlaySfx(initialSfx);
   startRoutine(_Desactivate());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "game/audio/audio_manager.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -11,10 +12,13 @@ class TimersTest : public ektest::WorldFixture {};
 
 TEST_F(TimersTest, AutoDestroyRemovesTheObjectAfterItsDelay) {
   loadScene("Timers", {{"objects",
-                        {{{"name", "Spark"}, {"components", {{{"type", "AutoDestroy"}, {"destructionDelay", 0.5}}}}},
+                        {{{"name", "Spark"},
+                          {"components", {{{"type", "AutoDestroy"}, {"destructionDelay", 0.5}, {"audioSfx", "Sounds/Spark.wav"}}}}},
                          {{"name", "Dust"}, {"components", {{{"type", "AutoDestroy"}}}}}}}});
   ek::Handle<ek::GameObject> spark = world->find("Spark");
   ek::Handle<ek::GameObject> dust = world->find("Dust");
+  EXPECT_EQ(AudioManager::instance()->effectsPlayed(), std::vector<std::string>{"Sounds/Spark.wav"})
+      << "the spark's sound, once; the dust has none";
   stepSeconds(0.35);
   EXPECT_TRUE(spark && dust);
   stepSeconds(0.1);  // past the default 0.4 s
@@ -27,7 +31,7 @@ TEST_F(TimersTest, AutoDestroyRemovesTheObjectAfterItsDelay) {
 TEST_F(TimersTest, AutoDesactivateSwitchesOffAfterEachActivation) {
   loadScene("Timers", {{"objects",
                         {{{"name", "Flash"},
-                          {"components", {{{"type", "AutoDesactivate"}, {"activeDuration", 0.3}}}}}}}});
+                          {"components", {{{"type", "AutoDesactivate"}, {"activeDuration", 0.3}, {"initialSfx", "Sounds/Flash.wav"}}}}}}}});
   ek::GameObject* flash = world->find("Flash");
   ASSERT_NE(flash, nullptr);
   stepSeconds(0.25);
@@ -42,6 +46,7 @@ TEST_F(TimersTest, AutoDesactivateSwitchesOffAfterEachActivation) {
   EXPECT_TRUE(flash->activeSelf());
   stepSeconds(0.1);
   EXPECT_FALSE(flash->activeSelf());
+  EXPECT_EQ(AudioManager::instance()->effectsPlayed().size(), 2u) << "its sound on each activation";
 }
 
 TEST_F(TimersTest, AutoDesactivateSwitchedOffEarlyDoesNotCutTheNextActivationShort) {
