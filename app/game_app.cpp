@@ -8,6 +8,7 @@
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "game/flow/generated_floors.h"
 #include "game/flow/runtime_platform.h"
 #include "game/register_components.h"
 
@@ -24,6 +25,7 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
   wo.seed = options.seed;
   auto world = std::make_unique<ek::World>(wo);
   registerGameComponents(world->registry());
+  RegisterGeneratedFloors(world->data());
   ek::addEngineSystems(*world);
   if (auto platform = RuntimePlatformFromOption(options.platform))
     world->addSystem(std::make_unique<RuntimePlatformOverride>(*platform));

@@ -8,6 +8,8 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/respawner.h"
+#include "game/flow/room_door.h"
+#include "game/flow/room_markers.h"
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_manager2.h"
 #include "game/flow/scene_portal.h"
@@ -67,4 +69,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<InvisibleReporter>();
   registry.add<SpriteFadeEffect>();
   registry.add<WorldLabel>();
+  registry.add<RoomDoor>();
+  registry.add<RoomDoorPlayerChecker>();
+  registry.add<RoomPlayerCheck>();
+  registry.add<RoomPortal>();
 }

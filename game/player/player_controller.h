@@ -166,6 +166,12 @@ class PlayerController : public ek::Component {
   bool spriteHidden() const;
   /// Back to life after a game over or when a saved game continues.
   void RestartGameObject();
+  /// Into a floor's exit door: control off, standing still, idle, then the sprite fades out.
+  /// The portal waits for it (player_doors.cpp).
+  ek::Routine EnterDoor();
+  /// Out of an arrival door: the sprite fades in, control comes back, and every
+  /// IPlayerStateReporter hears OnExitDoor.
+  ek::Routine ExitDoor();
   AnimatorController* GetAnimatorController() const;
   /// True when the foot that found something last stands on a one-way platform.
   bool IsEffectorGround() const;

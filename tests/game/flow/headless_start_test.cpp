@@ -41,8 +41,10 @@ TEST(HeadlessStartTest, PressingJumpOnTheTitleEndsOnFloor1InGame) {
     EXPECT_EQ(state, "InGame");
     // Standing on the floor at the arrival portal (the body rests within a hair of it).
     ASSERT_TRUE(heroAt.is_array()) << "no hero in the report";
-    EXPECT_NEAR(heroAt[0].get<float>(), -5, 0.01f) << "at Floor1's arrival portal";
-    EXPECT_NEAR(heroAt[1].get<float>(), 0, 0.02f) << "at Floor1's arrival portal";
+    // Floor1's arrival portal stands at x = 0 with the hero appearing 1.5 to its right, on
+    // the ground (its top at y = 0, the hero's centre 0.9 above its feet).
+    EXPECT_NEAR(heroAt[0].get<float>(), 1.5, 0.01f) << "at Floor1's arrival portal";
+    EXPECT_NEAR(heroAt[1].get<float>(), 0.9, 0.05f) << "standing at Floor1's arrival portal";
     EXPECT_EQ(playsAs, platform.empty() ? "PC" : "Android");
     EXPECT_EQ(touchControls, !platform.empty()) << "touch controls on the floor only when playing as Android";
     EXPECT_TRUE(std::filesystem::exists(folder / "save" / "Slot0")) << "a new game in the first slot";

@@ -1,0 +1,68 @@
+#include "game/flow/generated_floors.h"
+
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/data/data_store.h"
+#include "game/flow/floor_layout.h"
+#include "game/flow/scene_id.h"
+#include "game/flow/scene_portal.h"
+
+namespace {
+
+// Lengths and heights in world units.
+constexpr int kShortestFloor = 28;
+constexpr int kLongestFloor = 60;  // exclusive
+constexpr float kWallHeight = 14;
+constexpr float kEndMargin = 4;  // ground beyond each portal
+constexpr float kPlatformSpacing = 7;
+// The seed of a floor is its number mixed with this, so floors differ from other seeded runs.
+constexpr std::uint64_t kLayoutSalt = 0x9e3779b97f4a7c15ull;
+
+ek::Color shade(ek::Random& random, ek::Color base) {
+  float k = random.range(0.8f, 1.2f);
+  return {base.r * k, base.g * k, base.b * k, 1};
+}
+
+}  // namespace
+
+nlohmann::json GenerateFloor(int floor) {
+  using namespace FloorLayout;
+  ek::Random random(kLayoutSalt ^ static_cast<std::uint64_t>(floor));
+  float length = static_cast<float>(random.range(kShortestFloor, kLongestFloor));
+  ek::Color stone = shade(random, {0.36f, 0.34f, 0.4f, 1});
+  ek::Color wall = shade(random, {0.28f, 0.26f, 0.3f, 1});
+  ek::Color sky = shade(random, {0.12f, 0.11f, 0.18f, 1});
+
+  float left = -kEndMargin, right = length + kEndMargin;
+  float middle = (left + right) / 2, width = right - left;
+  nlohmann::json objects = nlohmann::json::array();
+  objects.push_back(GameManager());
+  objects.push_back(MainCamera({0, 3}));
+  objects.push_back(Backdrop({middle, kWallHeight / 2}, {width, kWallHeight}, sky));
+  objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
+  objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
+  objects.push_back(Block("RightWall", {right + 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
+
+  // Platforms between the portals, never over them, at heights a jump reaches.
+  int index = 1;
+  for (float x = kPlatformSpacing; x < length - kPlatformSpacing / 2; x += kPlatformSpacing) {
+    if (random.value() < 0.3f) continue;
+    float top = random.range(2.0f, 3.5f);
+    float platformWidth = random.range(2.5f, 5.0f);
+    objects.push_back(Platform("Platform" + std::to_string(index++), x + random.range(-1.0f, 1.0f), top, platformWidth));
+    if (random.value() < 0.4f)  // a second tier above some of them
+      objects.push_back(Platform("Platform" + std::to_string(index++), x + random.range(-1.5f, 1.5f), top + 2.5f, 3));
+  }
+
+  objects.push_back(ArrivalPortal(0));
+  objects.push_back(ExitPortal(length));
+  return {{"objects", objects}};
+}
+
+void RegisterGeneratedFloors(ek::DataStore& data) {
+  for (int floor = 1; floor <= ScenePortal::kTopFloor; ++floor) {
+    std::string name = ek::enumName(static_cast<SceneId>(floor));
+    if (!data.sceneExists(name)) data.addScene(name, GenerateFloor(floor));
+  }
+}
