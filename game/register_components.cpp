@@ -13,8 +13,13 @@
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
 #include "game/pickups/soul_controller.h"
-#include "game/player/joysticks_ui_controller.h"
+#include "game/player/animation/animator_controller.h"
+#include "game/player/input/joysticks_ui_controller.h"
+#include "game/player/input/touch_overlay_controls.h"
 #include "game/player/player_controller.h"
+#include "game/player/sensors/dash_checker.h"
+#include "game/player/sensors/dash_object.h"
+#include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
@@ -44,5 +49,10 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SoulController>();
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
+  registry.add<AnimatorController>();
+  registry.add<TouchOverlayControls>();
+  registry.add<LayerChecker>();
+  registry.add<DashChecker>();
+  registry.add<DashObject>();
   registry.add<CameraController>();
 }

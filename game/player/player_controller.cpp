@@ -1,53 +1,155 @@
 #include "game/player/player_controller.h"
 
 #include "engine/core/singleton.h"
+#include "engine/core/world.h"
+#include "engine/physics/capsule_collider_2d.h"
+#include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_portal.h"
 #include "game/flow/state_reporters.h"
-#include "game/persistence/save_system.h"
+#include "game/player/animation/animator_controller.h"
 
 PlayerController* PlayerController::instance() {
   ek::World& world = ek::World::current();
   ek::Handle<ek::Component>& slot = world.singletonSlot(typeid(PlayerController));
   if (ek::Component* c = slot.get(); c && !c->isDestroyed()) return static_cast<PlayerController*>(c);
-  PlayerController* hero = world.findObjectOfType<PlayerController>();
-  if (!hero) {
+  PlayerController* found = world.findObjectOfType<PlayerController>();
+  if (!found) {
+    // Menu scenes never get a hero of their own.
     if (SceneHelper::IsMenuScene(world.activeScene().name())) return nullptr;
+    // Born at the last portal that has a spawn position, else at the origin.
     ek::Vec2 at;
     for (ScenePortal* portal : world.findObjectsOfType<ScenePortal>())
       if (portal->HasSpawnPosition()) at = portal->GetSpawnPosition();
     ek::GameObject* created = world.instantiate(kTemplatePath, at);
-    hero = created ? created->getComponentInChildren<PlayerController>(true) : nullptr;
-    if (!hero) return nullptr;
+    found = created ? created->getComponentInChildren<PlayerController>(true) : nullptr;
+    if (!found) return nullptr;
   }
-  slot = hero;
-  world.keepAcrossLoads(&hero->gameObject());
-  return hero;
+  slot = found;
+  world.keepAcrossLoads(&found->gameObject());
+  return found;
 }
 
-void PlayerController::awake() { ek::claimSingleton(this); }
+void PlayerController::awake() {
+  if (!ek::claimSingleton(this)) return;
+  if (!capsuleCollider2D) capsuleCollider2D = gameObject().getComponent<ek::CapsuleCollider2D>();
+  if (!collider2D) collider2D = gameObject().getComponent<ek::Collider2D>();
+  if (!rigidBody2D) rigidBody2D = gameObject().getComponent<ek::RigidBody2D>();
+  playAnimation(AnimationId::Idle);
+  LoadHeroVariables();
+  if (GameManager* manager = GameManager::instance()) {
+    godMode = manager->godMode;
+    if (manager->getSouls) soulsNumber = 1000;
+  }
+  playerCanMove = true;
+  canFlip = true;
+  canAttack = true;
+}
 
-void PlayerController::report(nlohmann::json& entry) const { entry["hero"] = {{"spriteHidden", spriteHidden}}; }
+// The hero's whole frame. Each handler sees the flag changes of the ones before it, so the
+// order is part of the behaviour.
+void PlayerController::update() {
+  // Praying, healing or passing a door: stand still, keep falling.
+  if (!isControlable) {
+    setVelocity({0, velocity().y});
+    return;
+  }
+  if (GameManager* manager = GameManager::instance(); !manager || !manager->InGame()) return;
+
+  HandleControls();
+  HandleRecoverHealth();
+  CheckWall();
+  CheckGround();
+  HandleGetOffGround();
+  HandleDashAttack();
+  UpdateMovement();
+  UpdateLookDirection();
+  HandleJump();
+  HandleAttack();
+  HandleWallMovement();
+  ClimbLadder();
+  HandleGrabOnWall();
+  HandleDash();
+  CheckRope();
+  HandleRopeMovement();
+  UpdateDustEffects();
+}
+
+void PlayerController::UpdatePosition(float x, float y) {
+  setVelocity({});
+  transform().setPosition({x, y, 0});
+}
+
+void PlayerController::UpdatePositionX(float x) { UpdatePosition(x, transform().position().y); }
 
 void PlayerController::Hide() {
   if (SceneHelper::GetSceneIdFromName(world().activeScene().name()) == SceneId::Floor1) return;
   setSpriteAlpha(0);
 }
 
+bool PlayerController::spriteHidden() const {
+  ek::GameObject* holder = spriteHolder.get();
+  auto* sprite = holder ? holder->getComponent<ek::SpriteRenderer>() : nullptr;
+  return sprite && sprite->color.a <= 0;
+}
+
 void PlayerController::setSpriteAlpha(float alpha) {
-  spriteHidden = alpha <= 0;
-  if (auto* sprite = gameObject().getComponentInChildren<ek::SpriteRenderer>(true)) sprite->color.a = alpha;
+  ek::GameObject* holder = spriteHolder.get();
+  if (auto* sprite = holder ? holder->getComponent<ek::SpriteRenderer>() : nullptr) sprite->color = {1, 1, 1, alpha};
 }
 
 void PlayerController::RestartGameObject() {
-  SaveSystem* save = SaveSystem::instance();
-  if (save && save->LoadCurrentScene() == SceneHelper::GetSceneIdFromName(world().activeScene().name())) {
-    ek::Vec3 saved = save->LoadPlayerPosition();
-    transform().setPosition(saved);
+  LoadHeroVariables();
+  playerIsDead = false;
+  health = static_cast<float>(initialHealth);
+  playAnimation(AnimationId::Idle);
+  playerIsClimbing = playerIsAttacking = playerIsRolling = playerIsDoingDashingAttack = false;
+  playerIsJumping = playerIsFinishingDashingAttack = playerIsJumpingFromWall = false;
+  playerIsJumpingFromCorner = playerIsRecovering = isRestoringFromFall = false;
+  playerCanMove = playerCanClimbOnWall = canDoubleJump = canAttack = playerCanLook = true;
+  heartsNumber = 3;
+  if (ek::RigidBody2D* body = rigidBody2D.get()) {
+    body->setBodyType(ek::RigidbodyType2D::Dynamic);
+    body->setGravityScale(1);
   }
-  setSpriteAlpha(1);
+  setVelocity({});
+  if (ek::GameObject* holder = spriteHolder.get()) holder->setActive(true);
   world().broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerReborn(); }, "OnPlayerReborn");
 }
 
-void PlayerController::UpdatePosition(float x, float y) { transform().setPosition({x, y, 0}); }
+AnimatorController* PlayerController::GetAnimatorController() const { return animatorController.get(); }
+
+void PlayerController::UpdateDustEffects() {
+  AnimationId current = animatorController ? animatorController->currentAnimation : AnimationId::Idle;
+  if (ek::GameObject* smoke = wallSmoke.get()) smoke->setActive(current == AnimationId::WallSliding);
+  if (ek::GameObject* smoke = walkSmoke.get()) smoke->setActive(current == AnimationId::Run);
+}
+
+// ---- body helpers ----
+
+ek::Vec2 PlayerController::velocity() const {
+  ek::RigidBody2D* body = rigidBody2D.get();
+  return body ? body->velocity() : ek::Vec2{};
+}
+
+void PlayerController::setVelocity(ek::Vec2 v) {
+  if (ek::RigidBody2D* body = rigidBody2D.get()) body->setVelocity(v);
+}
+
+void PlayerController::addImpulse(ek::Vec2 impulse) {
+  if (ek::RigidBody2D* body = rigidBody2D.get()) body->addForce(impulse, ek::ForceMode2D::Impulse);
+}
+
+void PlayerController::setColliderEnabled(bool enabled) {
+  if (ek::Collider2D* collider = collider2D.get()) collider->setEnabled(enabled);
+}
+
+void PlayerController::reshapeCapsule(const CapsuleData& shape) {
+  if (ek::CapsuleCollider2D* capsule = capsuleCollider2D.get()) capsule->reshape(shape.offset, shape.size);
+}
+
+void PlayerController::playAnimation(AnimationId id) {
+  if (AnimatorController* animator = animatorController.get()) animator->PlayAnimation(id);
+}

@@ -1,34 +1,222 @@
 #pragma once
-/// The hero. This is the part the game flow needs while the hero itself is being built: the
-/// single instance (created from "Hero/Hero" on the first floor after the title), hiding it
-/// during a scene change, moving it to a point, and the restart from its saved variables.
+// The hero. One component on the hero's object that owns its body, capsule, ten sensors and
+// animation wrapper, and runs all of its logic in update() as a fixed order of handlers (see
+// player_controller.cpp). The handlers live in source files by concern:
+//   player_controls.cpp    the input snapshot
+//   player_locomotion.cpp  wall and ground checks, drop-through, running, crouching, facing
+//   player_jump.cpp        gravity shaping, jumps, airborne animations, landing
+//   player_roll.cpp        the roll
+//   player_climbing.cpp    walls, ladders, ledges, ropes
+//   player_attacks.cpp     attacks and the dash attack
+//   player_vitals.cpp      counters, their setters and refills, heart use
+//   player_fields.cpp      data fields and the --report entry
+
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/player/animation/animation_id.h"
+#include "game/player/capsule_data.h"
+#include "game/player/input/controls_reading.h"
+
+namespace ek {
+class RigidBody2D;
+class Collider2D;
+class CapsuleCollider2D;
+class AudioSource;
+class SpriteRenderer;
+}  // namespace ek
+class LayerChecker;
+class AnimatorController;
 
 class PlayerController : public ek::Component {
   EK_COMPONENT(PlayerController)
-
  public:
   static constexpr const char* kTemplatePath = "Hero/Hero";
-  /// The hero: the registered one, else one found in the loaded scenes, else — outside menu
-  /// scenes — a new one from the template at the spawn position of the last scene portal
-  /// that has one (the origin when none has). Null in menu scenes without a hero.
+
+  /// The hero: the registered one, else the first in the loaded scenes, else (outside menu
+  /// scenes, whose names contain "Screen") a new one from "Hero/Hero". Kept across loads.
+  /// Null in a menu scene with no hero, or when the template is missing.
   static PlayerController* instance();
 
-  /// True while the hero's sprite is made fully transparent.
-  bool spriteHidden = false;
+  // ---- tuning (template data may override) ----
+  float speed = 8;              // run speed, units/s
+  float jumpForce = 12;         // ground jump impulse
+  float doubleJumpForce = 12;   // double jump impulse
+  float fallMultiplier = 2.5f;  // gravity factor while falling
+  float lowJumpMultiplier = 2;  // gravity factor while rising with jump released
+  float dashSpeed = 12;         // roll impulse (also the dash-attack speed)
+  float dashDuration = 0.2f;    // seconds a roll lasts
 
-  void awake() override;
-  void report(nlohmann::json& entry) const override;
+  // ---- input snapshot, written only by HandleControls ----
+  ek::Vec2 movementDirection;
+  ek::Vec2 lastmovementDirection;
+  ek::Vec2 movementDirectionNoZero;
+  bool jumpButtonPressed = false;
+  bool jumpButtonIsBeingPressed = false;
+  bool dashButtonPressed = false;
+  bool attackButtonPressed = false;
 
-  /// Makes the sprite fully transparent, except on Floor1.
-  void Hide();
-  /// Reloads the saved variables (the saved position when the saved scene is this one) and
-  /// tells every IPlayerStateReporter that the hero is reborn.
-  void RestartGameObject();
-  /// Puts the hero at (x, y, 0).
+  // ---- run-time locomotion values ----
+  ek::Vec3 rotation;
+  ek::Vec2 lastPositionOnGround;
+  float initialJumpY = 0;
+  float distanceJump = 0;
+  float lastDirectionRoll = 0;
+
+  // ---- parts (set in the template; body and colliders fetched in awake) ----
+  ek::Handle<ek::RigidBody2D> rigidBody2D;
+  // The main collider, switched off to drop through a one-way platform. The template makes
+  // it the capsule and adds a small feet box on a layer that ignores one-way platforms, so a
+  // hero dropping through still lands on the solid floor below.
+  ek::Handle<ek::Collider2D> collider2D;
+  ek::Handle<ek::CapsuleCollider2D> capsuleCollider2D;
+  CapsuleData standCapsuleData;
+  CapsuleData crouchCapsuleData;
+  ek::Handle<LayerChecker> footA, footB, wallChecker, upBlockChecker, ladderCheckerUp, ladderCheckerDown,
+      ropeCheckerUp, ropeCheckerDown, grabWallChecker, blockChecker;
+  ek::Handle<AnimatorController> animatorController;
+  ek::Handle<ek::GameObject> spriteHolder;
+  ek::Handle<ek::GameObject> walkSmoke, wallSmoke;
+  ek::Handle<ek::AudioSource> audioSource;  // plays the jump sounds
+  std::vector<std::string> jumpSfx;         // clip paths
+
+  // ---- state flags ----
+  bool isControlable = true;
+  bool playerCanMove = true;
+  bool playerCanLook = true;
+  bool canFlip = true;
+  bool playerIsOnGround = false;
+  bool playerIsOnWall = false;
+  bool playerIsCrouch = false;
+  bool playerIsGettingOffGround = false;
+  bool canRestoreCollider = false;
+  bool canDoubleJump = false;
+  bool playerIsJumping = false;
+  bool playerIsDoubleJumping = false;
+  bool isRestoringFromFall = false;
+  bool playJumpSfx = false;
+  bool checkRoll = false;
+  bool playerIsRolling = false;
+  bool playerIsAttacking = false;
+  bool canAttack = true;
+  bool playerIsDoingDashingAttack = false;
+  bool playerIsFinishingDashingAttack = false;
+  bool playerIsSliding = false;
+  bool startSliding = false;
+  bool playerIsGrabOnWall = false;
+  bool playerIsJumpingFromWall = false;
+  bool playerIsJumpingFromCorner = false;
+  bool playerCanClimbOnWall = true;
+  bool playerIsClimbingALadder = false;
+  bool playerIsClimbing = false;
+  bool playerIsOnRope = false;
+  bool playerIsOnMovableChain = false;
+  bool playerStartClimbing = false;
+  bool startClimbing = false;
+  bool canCheckRope = true;
+  bool canFinishClimb = true;
+  bool playerIsSlidingOnRope = false;
+  bool playerIsRecovering = false;
+  bool playerIsDead = false;
+  bool takingHealth = false;
+  bool playerIsEnteringDoor = false;
+
+  // ---- counters (-1: not loaded yet) ----
+  float health = -1;
+  int initialHealth = 100;
+  int initialSpPoints = 100;
+  float mpPoints = -1;
+  int initialMpPoints = 100;
+  float strength = 10;  // also the SP refill speed, points/s
+  int soulsNumber = -1;
+  int heartsNumber = -1;
+  int heroLevel = -1;
+  bool godMode = true;
+  bool isGod = false;
+
+  /// SP points; the setter clamps to [0, initialSpPoints], keeps the old value for a request
+  /// below 0 and tells the HUD only about changes (see player_vitals.cpp).
+  float spPoints() const { return _spPoints; }
+  void setSpPoints(float value);
+  /// The SP value the HUD was last told (the HUD shows 0 while a cost exceeds what is left).
+  float spPointsShown() const { return spPointsShown_; }
+
+  // Refill state.
+  float recoverHpSpeed = 0, recoverSpSpeed = 0;
+  float recoverHpAmount = 0, recoverSpAmount = 0;
+  float currentHpRecovered = 0, currentSpRecovered = 0;
+  bool recoveringHp = false, recoveringSp = false;
+  /// Adds `amount` to the health refill, at min(speed, 30) points/s.
+  void RecoverHp(float amount, float speed);
+  /// Adds `amount` to the SP refill, at min(strength, 30) points/s; `speed` is not used.
+  void RecoverSp(float amount, float speed);
+
+  // ---- operations other parts of the game call ----
+  /// Stops the hero and puts it at (x, y, 0).
   void UpdatePosition(float x, float y);
+  /// Stops the hero and moves it to x, keeping its y.
+  void UpdatePositionX(float x);
+  /// Makes the sprite fully transparent, except on Floor1 or without a sprite holder.
+  void Hide();
+  /// True while the sprite is fully transparent (hidden during a scene change).
+  bool spriteHidden() const;
+  /// Back to life after a game over or when a saved game continues.
+  void RestartGameObject();
+  AnimatorController* GetAnimatorController() const;
+  /// True when the foot that found something last stands on a one-way platform.
+  bool IsEffectorGround() const;
+
+  // ---- the per-frame handlers, in their order ----
+  void HandleControls();
+  void HandleRecoverHealth();
+  void CheckWall();
+  void CheckGround();
+  void HandleGetOffGround();
+  void HandleDashAttack();
+  void UpdateMovement();
+  void UpdateLookDirection();
+  void HandleJump();
+  void HandleAttack();
+  void HandleWallMovement();
+  void ClimbLadder();
+  void HandleGrabOnWall();
+  void HandleDash();
+  void CheckRope();
+  void HandleRopeMovement();
+  void UpdateDustEffects();
+
+  void declareFields(ek::Fields& f) override;
+  void report(nlohmann::json& entry) const override;
+  void awake() override;
+  void update() override;
 
  private:
+  /// Fills the snapshot from one reading; the "last" pairs keep an axis's value while it is 0.
+  void applyControls(const ControlsReading& reading);
+
+  // Body helpers; all no-ops without a body.
+  ek::Vec2 velocity() const;
+  void setVelocity(ek::Vec2 v);
+  void addImpulse(ek::Vec2 impulse);
+  void setColliderEnabled(bool enabled);
+  void reshapeCapsule(const CapsuleData& shape);
+  void playAnimation(AnimationId id);
   void setSpriteAlpha(float alpha);
+  void PlayJumpSfx();
+  /// Counters and the saved position from the current save slot (see player_vitals.cpp).
+  void LoadHeroVariables();
+
+  ek::Routine RestoreCollider();
+  ek::Routine HandleJumpAnimation();
+  ek::Routine HandleisRestoringFromFall();
+  ek::Routine CheckDash();
+  ek::Routine RecoverSpRoutine();
+  ek::Routine RecoverHpRoutine();
+
+  float _spPoints = -1;
+  float spPointsShown_ = -1;
 };

@@ -42,11 +42,11 @@ TEST_F(BodiesTest, ImpulseChangesVelocityByImpulseOverMass) {
     EXPECT_NEAR(hero.velocity().x, c.velocity.x, 1e-4f) << "mass " << c.mass;
     EXPECT_NEAR(hero.velocity().y, c.velocity.y, 1e-4f) << "mass " << c.mass;
   }
-  // After one step gravity has taken its share: 12 - 9.81 * 0.02.
+  // After one step gravity has taken its share: 12 + g * 0.02 (g from the project).
   loadObjects({{{"name", "Hero"}, {"components", {{{"type", "RigidBody2D"}}, {{"type", "BoxCollider2D"}}}}}});
   body("Hero").addForce({0, 12}, ek::ForceMode2D::Impulse);
   world->system<ek::PhysicsWorld>()->fixedStep(*world, 0.02f);
-  EXPECT_NEAR(body("Hero").velocity().y, 12 - 9.81f * 0.02f, 1e-4f);
+  EXPECT_NEAR(body("Hero").velocity().y, 12 + world->project().gravity.y * 0.02f, 1e-4f);
 }
 
 TEST_F(BodiesTest, KinematicBodyMovesAtItsVelocityAndIgnoresGravity) {

@@ -36,7 +36,20 @@ class NotificationCounter : public ek::Component,
 
 class FlowFixture : public WorldFixture {
  protected:
-  FlowFixture() { world->registry().add<NotificationCounter>(); }
+  FlowFixture() {
+    world->registry().add<NotificationCounter>();
+    useStillHero(*world);
+  }
+
+  /// The loader's placements are checked where they happen: the hero here has no body, so it
+  /// does not fall from where the loader put it (the floors have no ground).
+  static void useStillHero(ek::World& w) {
+    w.data().addTemplate("Hero/Hero", {{"name", "Hero"},
+                                       {"tag", "Player"},
+                                       {"layer", "Player"},
+                                       {"components", {{{"type", "PlayerController"}, {"spriteHolder", "Sprite"}}}},
+                                       {"children", {{{"name", "Sprite"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}});
+  }
 
   /// A floor as the loader expects it: an exit portal first (no spawn position), then the
   /// arrival portal with its spawn position at `spawn`, and a notification counter.
@@ -62,6 +75,7 @@ class FlowFixture : public WorldFixture {
     world = std::make_unique<ek::World>(options);
     registerGameComponents(world->registry());
     world->registry().add<NotificationCounter>();
+    useStillHero(*world);
     ek::addEngineSystems(*world);
     input = world->system<ek::Input>();
     auto source = std::make_unique<ek::ScriptedInput>();

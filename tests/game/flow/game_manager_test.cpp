@@ -6,7 +6,7 @@
 #include "game/flow/runtime_platform.h"
 #include "game/persistence/save_system.h"
 #include "game/pickups/soul_controller.h"
-#include "game/player/joysticks_ui_controller.h"
+#include "game/player/input/joysticks_ui_controller.h"
 #include "game/services/advertising.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"

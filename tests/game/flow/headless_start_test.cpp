@@ -27,18 +27,22 @@ TEST(HeadlessStartTest, PressingJumpOnTheTitleEndsOnFloor1InGame) {
     std::ifstream in(folder / "r.json");
     nlohmann::json report = nlohmann::json::parse(in);
     EXPECT_EQ(report["scene"], "Floor1");
-    std::string state, playsAs, heroAt;
+    std::string state, playsAs;
+    nlohmann::json heroAt;
     bool touchControls = false;
     for (const auto& object : report["objects"]) {
       if (object.contains("gameManager")) {
         state = object["gameManager"]["gameState"];
         playsAs = object["gameManager"]["platformId"];
       }
-      if (object.contains("hero")) heroAt = object["position"].dump();
+      if (object.contains("flags") && object["name"] == "Hero") heroAt = object["position"];
       touchControls = touchControls || object["name"] == "Joysticks";
     }
     EXPECT_EQ(state, "InGame");
-    EXPECT_EQ(heroAt, "[-5.0,0.0,0.0]") << "at Floor1's arrival portal";
+    // Standing on the floor at the arrival portal (the body rests within a hair of it).
+    ASSERT_TRUE(heroAt.is_array()) << "no hero in the report";
+    EXPECT_NEAR(heroAt[0].get<float>(), -5, 0.01f) << "at Floor1's arrival portal";
+    EXPECT_NEAR(heroAt[1].get<float>(), 0, 0.02f) << "at Floor1's arrival portal";
     EXPECT_EQ(playsAs, platform.empty() ? "PC" : "Android");
     EXPECT_EQ(touchControls, !platform.empty()) << "touch controls on the floor only when playing as Android";
     EXPECT_TRUE(std::filesystem::exists(folder / "save" / "Slot0")) << "a new game in the first slot";

@@ -108,7 +108,7 @@ TEST_F(SceneHelperTest, GoingThroughAPortalPlaysTheArrivalDoorOnTheNextFloor) {
   EXPECT_EQ(HUD::instance()->gameObject().getComponent<ek::Canvas>()->worldCamera.get(), ek::Camera::main())
       << "the HUD is bound to the new floor's camera";
   EXPECT_FALSE(oldFloorCounter) << "the old floor is gone";
-  EXPECT_TRUE(PlayerController::instance()->spriteHidden) << "hidden during the change, off Floor1";
+  EXPECT_TRUE(PlayerController::instance()->spriteHidden()) << "hidden during the change, off Floor1";
   EXPECT_GT(seconds, 0.1 + 0.5 + 0.2 + 0.4 + 0.5 + 2.0 + 1.4 - 0.05) << "waits, fades and the door";
 }
 

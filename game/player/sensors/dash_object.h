@@ -1,0 +1,28 @@
+#pragma once
+// A dash target. It can be taken out of reach (moved to layer 0) for a moment after a dash
+// attack used it, and, when asked to, until it has first been seen on screen.
+
+#include "engine/core/component.h"
+
+class DashObject : public ek::Component {
+  EK_COMPONENT(DashObject)
+ public:
+  int dashMask = -1;            // the object's own layer, remembered when it is created
+  float activationDelay = 0.4f; // seconds out of reach after a dash attack
+  bool desactivateOnInvisible = false;
+
+  /// Seen on screen: reachable again.
+  void OnVisible();
+  void OnInvisible() {}
+  /// Out of reach now, reachable again after activationDelay.
+  void Desactivate();
+
+  void declareFields(ek::Fields& f) override {
+    f("activationDelay", activationDelay)("desactivateOnInvisible", desactivateOnInvisible);
+  }
+  void awake() override;
+  void onBecameVisible() override { OnVisible(); }
+
+ private:
+  ek::Routine _Reactivate();
+};
