@@ -53,7 +53,7 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitNextFr
   return {false};
 }
 
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitCondition w) {
+Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitCondition&& w) {
   task->wait = RoutineWait{RoutineWait::Kind::Condition, task->scheduler->clock().frameCount(), 0,
                            std::move(w.test), {}, false};
   return {false};

@@ -64,6 +64,11 @@ struct WaitCondition { std::function<bool()> test; };
 
 inline WaitSeconds Wait(float seconds) { return {seconds}; }
 inline WaitNextFrame NextFrame() { return {}; }
+/// GCC 12 destroys the temporaries of a co_await expression twice. A condition whose lambda
+/// captures only `this`, pointers or plain values is safe inline; one that captures values
+/// with destructors (shared_ptr, strings) must be named first:
+///   auto until = ek::WaitUntil([load] { return load->isDone; });
+///   co_await std::move(until);
 inline WaitCondition WaitUntil(std::function<bool()> test) { return {std::move(test)}; }
 
 /// What a suspended routine waits for. Kept in its task and checked by the scheduler.
@@ -116,7 +121,7 @@ struct Routine::promise_type {
 
   Suspend await_transform(WaitSeconds w);
   Suspend await_transform(WaitNextFrame);
-  Suspend await_transform(WaitCondition w);
+  Suspend await_transform(WaitCondition&& w);
   AwaitRoutine await_transform(Routine&& nested);
   AwaitRoutine await_transform(const RoutineRef& started);
 };

@@ -114,13 +114,13 @@ void Collider2D::attach() {
   if (rigidbody_) body_ = rigidbody_->ensureBody();
   if (body_) {
     rigidbody_->colliders_.push_back(this);
-    placed_ = shapeToBody(transform(), rigidbody_->transform());
   } else {
     rigidbody_ = nullptr;
     Pose2D pose = poseOf(transform());
     ownBody_ = body_ = physics_->createStaticBody(pose.position, pose.angle);
-    placed_ = shapeToBody(transform(), transform());
   }
+  placedScale_ = {};  // measure afresh
+  placementChanged();
   buildFixtures();
 }
 
@@ -173,18 +173,33 @@ void Collider2D::syncBeforeStep() {
   if (ownBody_) {
     Pose2D pose = poseOf(transform());
     if (fromB2(ownBody_->GetPosition()) != pose.position || ownBody_->GetAngle() != pose.angle) {
+      physics_->wakeBodiesTouching(*ownBody_);  // those it leaves (resting bodies keep stale contacts)
       ownBody_->SetTransform(toB2(pose.position), pose.angle);
-      physics_->wakeBodiesTouching(*ownBody_);
+      physics_->wakeBodiesTouching(*ownBody_);  // and those it reaches
     }
   }
-  Affine2D placed = shapeToBody(transform(), rigidbody_ ? rigidbody_->transform() : transform());
-  if (!placed.nearly(placed_)) {  // moved under its body, mirrored or scaled
-    placed_ = placed;
+  if (placementChanged()) {  // moved under its body, mirrored or scaled
     destroyFixtures();
     buildFixtures();
   } else if (gameObject().layer() != filteredLayer_) {
     refilter();
   }
+}
+
+bool Collider2D::placementChanged() {
+  const Transform& bodyObject = rigidbody_ ? rigidbody_->transform() : transform();
+  // A collider on the body's own object depends only on the object's rotation and scale: when
+  // neither changed (the usual case), skip the measuring.
+  Quat rotation = transform().rotation();
+  Vec3 scale = transform().lossyScale();
+  bool sameObject = &bodyObject == &transform();
+  if (sameObject && sameRotation(rotation, placedRotation_) && scale == placedScale_) return false;
+  placedRotation_ = rotation;
+  placedScale_ = scale;
+  Affine2D placed = shapeToBody(transform(), bodyObject);
+  if (placed.nearly(placed_)) return false;
+  placed_ = placed;
+  return true;
 }
 
 void Collider2D::refilter() {

@@ -108,6 +108,8 @@ class Collider2D : public Component {
   /// Before a step: follow a new parent body, a teleported static object, a moved or
   /// mirrored child, and a layer change.
   void syncBeforeStep();
+  /// Measures the placement on the body again; true when it changed since the fixtures were built.
+  bool placementChanged();
   void refilter();
 
   // Data.
@@ -126,6 +128,8 @@ class Collider2D : public Component {
   std::uint64_t contactId_ = 0;   // stable order of contacts between colliders
   int filteredLayer_ = -1;        // the layer the fixtures were filtered with
   Affine2D placed_;               // object-to-body map the fixtures were built with
+  Quat placedRotation_;           // the object's world rotation and scale then
+  Vec3 placedScale_;
   int registryIndex_ = -1;
 };
 

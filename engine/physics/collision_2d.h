@@ -1,8 +1,8 @@
 #pragma once
 /// What a solid contact hands to onCollisionEnter2D / Stay2D / Exit2D. It is built for the
 /// receiving side: `otherCollider` is the receiver's own collider, `collider` the one it
-/// touched. Pointers are valid during the call (destruction is deferred to the end of the
-/// frame); keep a Handle to refer to them later.
+/// touched. Everything in it is valid during the call only (the contact points live in the
+/// physics layer's buffer): keep Handles and copies (contacts()) to use them later.
 
 #include <vector>
 
@@ -17,7 +17,7 @@ class GameObject;
 struct ContactPoint2D {
   /// World position of the contact.
   Vec2 point;
-  /// Unit normal pointing from the other collider towards the receiver (up for a body
+  /// Unit normal pointing from the touched collider towards the receiver (up for a body
   /// standing on the ground).
   Vec2 normal;
   /// Negative when the shapes overlap, in world units.
@@ -33,13 +33,31 @@ struct Collision2D {
   RigidBody2D* rigidbody = nullptr;
   /// The touched body's object, or the touched collider's object when it has no body.
   GameObject* gameObject = nullptr;
-  /// Contact points; empty on exit.
-  std::vector<ContactPoint2D> contacts;
-  /// Velocity of the touched body relative to the receiver's, in units per second.
+  /// Velocity of the touched body relative to the receiver's after the step, units per second.
   Vec2 relativeVelocity;
 
+  /// Number of contact points; 0 on exit.
+  int contactCount() const { return count_; }
+  /// Contact point `index` (0 ≤ index < contactCount()).
+  ContactPoint2D contact(int index) const {
+    ContactPoint2D p = points_[index];
+    p.normal = p.normal * normalSign_;
+    return p;
+  }
+  /// Every contact point, copied.
+  std::vector<ContactPoint2D> contacts() const {
+    std::vector<ContactPoint2D> out;
+    for (int i = 0; i < count_; ++i) out.push_back(contact(i));
+    return out;
+  }
   /// The first contact's normal, or zero when there is none.
-  Vec2 normal() const { return contacts.empty() ? Vec2{} : contacts.front().normal; }
+  Vec2 normal() const { return count_ > 0 ? contact(0).normal : Vec2{}; }
+
+ private:
+  friend class ContactTracker;
+  const ContactPoint2D* points_ = nullptr;
+  int count_ = 0;
+  float normalSign_ = 1;
 };
 
 }  // namespace ek

@@ -41,24 +41,25 @@ void ContactTracker::collect(b2World& world) {
     if (flipped) std::swap(a, b);
     touches_.push_back({a->contactId_, b->contactId_, a, b, c, flipped, trigger});
   }
-  std::sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return pairLess(x, y); });
+  auto byPair = [](const Touch& x, const Touch& y) { return pairLess(x, y); };
+  if (!std::is_sorted(touches_.begin(), touches_.end(), byPair)) std::sort(touches_.begin(), touches_.end(), byPair);
 
   // Merge with the pairs of the last step: both lists are sorted by pair.
-  std::vector<Pair> now;
-  now.reserve(touching_.size() + 8);
+  std::vector<Pair>& now = nextTouching_;
+  now.clear();
   std::size_t old = 0;
   for (std::size_t first = 0; first < touches_.size();) {
     const Touch& t = touches_[first];
     std::size_t last = first + 1;
     while (last < touches_.size() && samePair(touches_[last], t)) ++last;
-    while (old < touching_.size() && pairLess(touching_[old], t)) events_.push_back({Phase::Exit, touching_[old++], {}});
+    while (old < touching_.size() && pairLess(touching_[old], t)) events_.push_back({Phase::Exit, touching_[old++]});
 
     bool lasted = old < touching_.size() && samePair(touching_[old], t);
     Pair pair;
     if (lasted) {
       pair = touching_[old++];
       if (pair.trigger != t.trigger) {  // became or stopped being a trigger: a different contact
-        events_.push_back({Phase::Exit, pair, {}});
+        events_.push_back({Phase::Exit, pair});
         lasted = false;
       }
     } else {
@@ -69,12 +70,16 @@ void ContactTracker::collect(b2World& world) {
     now.push_back(std::move(pair));
     first = last;
   }
-  while (old < touching_.size()) events_.push_back({Phase::Exit, touching_[old++], {}});
-  touching_ = std::move(now);
+  while (old < touching_.size()) events_.push_back({Phase::Exit, touching_[old++]});
+  std::swap(touching_, nextTouching_);
 }
 
 void ContactTracker::addTouchEvent(Phase phase, const Pair& pair, std::size_t first, std::size_t last) {
-  Event event{phase, pair, {}};
+  if (phase == Phase::Stay) {  // a resting pile says nothing until something moves
+    const b2Contact& c = *touches_[first].contact;
+    if (!c.GetFixtureA()->GetBody()->IsAwake() && !c.GetFixtureB()->GetBody()->IsAwake()) return;
+  }
+  Event event{phase, pair, static_cast<std::uint32_t>(points_.size()), 0};
   if (!pair.trigger) {
     for (std::size_t i = first; i < last; ++i) {
       const Touch& t = touches_[i];
@@ -82,9 +87,10 @@ void ContactTracker::addTouchEvent(Phase phase, const Pair& pair, std::size_t fi
       t.contact->GetWorldManifold(&manifold);
       Vec2 normal = fromB2(manifold.normal) * (t.flipped ? -1.0f : 1.0f);
       for (int k = 0; k < t.contact->GetManifold()->pointCount; ++k)
-        event.points.push_back({fromB2(manifold.points[k]), normal, manifold.separations[k]});
+        points_.push_back({fromB2(manifold.points[k]), normal, manifold.separations[k]});
     }
   }
+  event.pointCount = static_cast<std::uint32_t>(points_.size()) - event.firstPoint;
   events_.push_back(std::move(event));
 }
 
@@ -94,29 +100,37 @@ void ContactTracker::endPairsOf(const Collider2D& collider) {
   std::vector<Event> now;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < touching_.size(); ++i) {
-    if (touching_[i].a == id || touching_[i].b == id) (dying ? now : events_).push_back({Phase::Exit, touching_[i], {}});
+    if (touching_[i].a == id || touching_[i].b == id) (dying ? now : events_).push_back({Phase::Exit, touching_[i]});
     else touching_[kept++] = std::move(touching_[i]);
   }
   touching_.resize(kept);
-  for (const Event& event : now) deliver(event);
+  for (const Event& event : now) deliver(event, points_);
 }
 
 void ContactTracker::deliver() {
-  // Handlers may end more pairs (disabling colliders); those exits wait for the next step.
-  std::vector<Event> events = std::move(events_);
+  // Handlers may end more pairs (disabling colliders); those exits wait for the next step,
+  // and their points (none: exits have no points) go into a fresh buffer.
+  std::swap(delivering_, events_);
   events_.clear();
-  for (const Event& event : events) deliver(event);
+  std::vector<ContactPoint2D> points = std::move(points_);
+  points_.clear();
+  for (const Event& event : delivering_) deliver(event, points);
+  delivering_.clear();
+  points.clear();
+  if (points_.empty()) points_ = std::move(points);  // keep the capacity for the next step
 }
 
-void ContactTracker::deliver(const Event& event) {
+void ContactTracker::deliver(const Event& event, const std::vector<ContactPoint2D>& points) {
   Collider2D* a = event.pair.colliderA.get();
   Collider2D* b = event.pair.colliderB.get();
   if (!a || !b) return;  // freed since
-  deliverTo(*a, *b, event, true);
-  deliverTo(*b, *a, event, false);
+  const ContactPoint2D* first = event.pointCount ? points.data() + event.firstPoint : nullptr;
+  deliverTo(*a, *b, event, first, true);
+  deliverTo(*b, *a, event, first, false);
 }
 
-void ContactTracker::deliverTo(Collider2D& self, Collider2D& other, const Event& event, bool selfIsA) {
+void ContactTracker::deliverTo(Collider2D& self, Collider2D& other, const Event& event, const ContactPoint2D* points,
+                               bool selfIsA) {
   Collision2D collision;
   if (!event.pair.trigger) {
     collision.collider = &other;
@@ -124,9 +138,9 @@ void ContactTracker::deliverTo(Collider2D& self, Collider2D& other, const Event&
     collision.rigidbody = other.attachedRigidbody();
     collision.gameObject = collision.rigidbody ? &collision.rigidbody->gameObject() : &other.gameObject();
     collision.relativeVelocity = velocityOf(other) - velocityOf(self);
-    collision.contacts = event.points;
-    if (selfIsA)  // stored normals point from A to B; the receiver wants them pointing at itself
-      for (ContactPoint2D& p : collision.contacts) p.normal = -p.normal;
+    collision.points_ = points;
+    collision.count_ = static_cast<int>(event.pointCount);
+    collision.normalSign_ = selfIsA ? -1.0f : 1.0f;  // stored from A to B; turned to point at the receiver
   }
 
   GameObject* receivers[2] = {&self.gameObject(), nullptr};

@@ -6,7 +6,8 @@
 /// the simulation ends its pairs at once; their exits go out after the next step. Events are
 /// delivered in a stable order (by the colliders' creation order), to the components of the
 /// collider's object and, when the collider rides on an ancestor's body, of the body's object,
-/// as long as that object is active and not destroyed.
+/// as long as that object is active and not destroyed. Nothing stays while both bodies
+/// sleep: resting pairs send no stay events (they still exit when they part).
 
 #include <cstdint>
 #include <vector>
@@ -50,16 +51,19 @@ class ContactTracker {
   struct Event {
     Phase phase;
     Pair pair;
-    std::vector<ContactPoint2D> points;  // normals point from A to B
+    std::uint32_t firstPoint = 0, pointCount = 0;  // in points_; normals point from A to B
   };
 
   void addTouchEvent(Phase phase, const Pair& pair, std::size_t first, std::size_t last);
-  void deliver(const Event& event);
-  void deliverTo(Collider2D& self, Collider2D& other, const Event& event, bool selfIsA);
+  void deliver(const Event& event, const std::vector<ContactPoint2D>& points);
+  void deliverTo(Collider2D& self, Collider2D& other, const Event& event, const ContactPoint2D* points, bool selfIsA);
 
-  std::vector<Touch> touches_;  // this step's touching contacts, sorted by pair
-  std::vector<Pair> touching_;  // pairs touching after the last step, sorted
-  std::vector<Event> events_;   // waiting for delivery
+  std::vector<Touch> touches_;         // this step's touching contacts, sorted by pair
+  std::vector<Pair> touching_;         // pairs touching after the last step, sorted
+  std::vector<Pair> nextTouching_;     // reused while merging
+  std::vector<Event> events_;          // waiting for delivery
+  std::vector<Event> delivering_;      // reused while delivering
+  std::vector<ContactPoint2D> points_; // contact points of the events
 };
 
 }  // namespace ek

@@ -14,7 +14,6 @@ namespace ek {
 struct Pose2D {
   Vec2 position;
   float angle = 0;
-  bool operator==(const Pose2D&) const = default;
 };
 
 /// The pose a body takes from an object: its world position and the turn of its up axis. A
@@ -23,6 +22,9 @@ inline Pose2D poseOf(const Transform& t) {
   Vec3 up = t.up();
   return {t.position().xy(), std::atan2(-up.x, up.y)};
 }
+
+/// True when two rotations are the same to the bit (a cheap "did this change" test).
+inline bool sameRotation(const Quat& a, const Quat& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 /// A 2D affine map: p -> origin + ax * p.x + ay * p.y.
 struct Affine2D {

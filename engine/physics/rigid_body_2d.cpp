@@ -43,7 +43,7 @@ void RigidBody2D::awake() {
 void RigidBody2D::onEnable() {
   if (!ensureBody()) return;
   // The object may have moved while the body was out of the simulation.
-  synced_ = poseOf(transform());
+  remember(poseOf(transform()));
   body_->SetTransform(ek::toB2(synced_.position), synced_.angle);
   body_->SetEnabled(true);
   body_->SetAwake(true);
@@ -62,7 +62,7 @@ void RigidBody2D::onDestroy() { releaseBody(); }
 
 b2Body* RigidBody2D::ensureBody() {
   if (body_ || !physics()) return body_;
-  synced_ = poseOf(transform());
+  remember(poseOf(transform()));
   b2BodyDef def;
   def.type = toB2(bodyType_);
   def.position = ek::toB2(synced_.position);
@@ -177,7 +177,8 @@ void RigidBody2D::setPosition(Vec2 position) {
   Vec3 current = transform().position();
   transform().setPosition({position.x, position.y, current.z});
   if (!body_) return;
-  synced_ = poseOf(transform());
+  remember(poseOf(transform()));
+  physics_->wakeBodiesTouching(*body_);
   body_->SetTransform(ek::toB2(synced_.position), synced_.angle);
   physics_->wakeBodiesTouching(*body_);
 }
@@ -190,11 +191,19 @@ void RigidBody2D::wakeUp() {
 
 // ---- following the object ------------------------------------------------------------------
 
-void RigidBody2D::syncBeforeStep() {
-  Pose2D pose = poseOf(transform());
-  if (pose == synced_) return;
+void RigidBody2D::remember(const Pose2D& pose) {
   synced_ = pose;
-  body_->SetTransform(ek::toB2(pose.position), pose.angle);
+  syncedRotation_ = transform().rotation();
+}
+
+void RigidBody2D::syncBeforeStep() {
+  // Cheap tests first: most bodies were not touched by code since the last step.
+  Vec2 position = transform().position().xy();
+  Quat rotation = transform().rotation();
+  if (position == synced_.position && sameRotation(rotation, syncedRotation_)) return;
+  remember(poseOf(transform()));
+  physics_->wakeBodiesTouching(*body_);
+  body_->SetTransform(ek::toB2(synced_.position), synced_.angle);
   physics_->wakeBodiesTouching(*body_);
 }
 
@@ -212,7 +221,8 @@ void RigidBody2D::syncAfterStep() {
     transform().setRotation(Quat::fromEuler({0, mirrored ? 180.0f : 0.0f, mirrored ? -degrees : degrees}));
   }
   // What the object reports now, so the next step sees no teleport unless code moves it.
-  synced_ = poseOf(transform());
+  if (freezeRotation_) synced_.position = transform().position().xy();
+  else remember(poseOf(transform()));
 }
 
 }  // namespace ek

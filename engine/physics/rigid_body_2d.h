@@ -96,6 +96,7 @@ class RigidBody2D final : public Component {
   void releaseBody();
   /// Makes the body's mass the `mass` field again after fixtures or the type changed.
   void applyMass();
+  void remember(const Pose2D& pose);
   /// Before a step: follow the object if code moved it.
   void syncBeforeStep();
   /// After a step: move the object to the body.
@@ -116,6 +117,7 @@ class RigidBody2D final : public Component {
   b2Body* body_ = nullptr;
   std::vector<Collider2D*> colliders_;
   Pose2D synced_;          // the object's pose when body and object last agreed
+  Quat syncedRotation_;    // and its world rotation then (the pose's angle is derived from it)
   int registryIndex_ = -1;
 };
 

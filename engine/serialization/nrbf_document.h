@@ -80,15 +80,21 @@ struct ArrayRecord {
 struct Value {
   std::variant<Null, bool, std::int32_t, float, StringRecord, Reference, NullRun, ClassRecord, ArrayRecord> data;
 
+  /// A null value.
   Value() = default;
+  /// Any of the alternatives above.
   template <class T>
     requires(!std::is_same_v<std::decay_t<T>, Value>)
   Value(T v) : data(std::move(v)) {}
 
+  /// True when the value holds a T.
   template <class T> bool is() const { return std::holds_alternative<T>(data); }
+  /// The T it holds; throws std::bad_variant_access otherwise.
   template <class T> const T& as() const { return std::get<T>(data); }
   template <class T> T& as() { return std::get<T>(data); }
+  /// The T it holds, or null.
   template <class T> const T* get() const { return std::get_if<T>(&data); }
+  /// Exact comparison (a NaN float never compares equal).
   bool operator==(const Value& other) const;
 };
 

@@ -206,11 +206,9 @@ class Decoder {
         std::size_t at = pos_;
         RecordType t = recordType();
         if (t == RecordType::BinaryObjectString) {
-          StringRecord s;
-          s.id = int32();
-          s.text = text();
-          claimId(s.id, at, Expected{Expected::String, {}});
-          return s;
+          std::int32_t id = int32();
+          claimId(id, at, Expected{Expected::String, {}});
+          return Value(StringRecord{id, text()});
         }
         if (t == RecordType::ObjectNull) return Null{};
         if (t == RecordType::MemberReference) return reference(at, Expected{Expected::String, {}});

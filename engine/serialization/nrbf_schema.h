@@ -50,6 +50,7 @@ struct MemberType {
   PrimitiveType primitive = PrimitiveType::Int32;
   std::string className;
 
+  // The member types the save files use.
   static MemberType boolean() { return {BinaryType::Primitive, PrimitiveType::Boolean, {}}; }
   static MemberType int32() { return {BinaryType::Primitive, PrimitiveType::Int32, {}}; }
   static MemberType single() { return {BinaryType::Primitive, PrimitiveType::Single, {}}; }
@@ -60,6 +61,7 @@ struct MemberType {
   bool operator==(const MemberType&) const = default;
 };
 
+/// One member of a class: its name in the file and its declared type.
 struct Member {
   std::string name;
   MemberType type;

@@ -17,6 +17,11 @@ const Node& Instance::member(std::string_view name) const {
   throw NrbfError(className + " has no member " + std::string(name));
 }
 
+Instance&& Instance::with(std::string name, Node value) && {
+  members.emplace_back(std::move(name), std::move(value));
+  return std::move(*this);
+}
+
 namespace {
 template <class T>
 const T& expect(const Node& node, const char* what) {
@@ -37,9 +42,7 @@ const Instance& Node::instance(std::string_view className) const {
   return object;
 }
 
-Node enumNode(std::string className, std::int32_t value) {
-  return Instance{std::move(className), {{"value__", value}}};
-}
+Node enumNode(std::string className, std::int32_t value) { return Instance{std::move(className), {}}.with("value__", value); }
 
 std::int32_t enumValue(const Node& node, std::string_view className) {
   return node.instance(className).member("value__").int32();
@@ -103,13 +106,16 @@ class Layouter {
       const Member& m = layout.members[i];
       if (object.members[i].first != m.name)
         throw NrbfError(layout.name + " member " + std::to_string(i) + " must be " + m.name);
-      record.members.push_back(value(object.members[i].second, m.type, layout.name + "." + m.name));
+      record.members.push_back(value(object.members[i].second, m.type, layout.name, m.name));
     }
     return record;
   }
 
-  Value value(const Node& node, const MemberType& type, const std::string& where) {
-    auto wrong = [&] { return NrbfError(where + " holds a value of the wrong kind"); };
+  /// `owner` and `member` name the place for the error message only.
+  Value value(const Node& node, const MemberType& type, std::string_view owner, std::string_view member) {
+    auto wrong = [&] {
+      return NrbfError(std::string(owner) + (member.empty() ? "" : ".") + std::string(member) + " holds a value of the wrong kind");
+    };
     if (node.isNull()) {
       if (type.kind == BinaryType::Primitive) throw wrong();
       return Null{};
@@ -165,7 +171,7 @@ class Layouter {
         continue;
       }
       flushNulls();
-      record.elements.push_back(value(entry, type, node.elementClass + "[]"));
+      record.elements.push_back(value(entry, type, node.elementClass, "[]"));
     }
     nulls += node.length - static_cast<std::int32_t>(node.elements.size());
     flushNulls();

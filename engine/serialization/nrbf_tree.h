@@ -25,6 +25,9 @@ struct Instance {
 
   /// The member named `name`; throws NrbfError naming the class when it has none.
   const Node& member(std::string_view name) const;
+  /// Appends a member, moving the value in (a braced member list would copy every nested
+  /// tree): Instance{"Test.Point"}.with("x", 1).with("label", "one").
+  Instance&& with(std::string name, Node value) &&;
 };
 
 /// A one-dimensional array of a game class. Entries past `elements` up to `length` are null.
@@ -38,12 +41,15 @@ struct ArrayNode {
 struct Node {
   std::variant<Null, bool, std::int32_t, float, std::string, Instance, ArrayNode> data;
 
+  /// Null.
   Node() = default;
+  /// Any of the alternatives above (a string from text).
   template <class T>
     requires(!std::is_same_v<std::decay_t<T>, Node>)
   Node(T v) : data(std::move(v)) {}
   Node(const char* text) : data(std::string(text)) {}
 
+  /// True for null.
   bool isNull() const { return std::holds_alternative<Null>(data); }
   // Typed access for decoders: each throws NrbfError when the node holds something else.
   bool boolean() const;

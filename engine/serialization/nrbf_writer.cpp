@@ -97,7 +97,7 @@ class Encoder {
     if (record.members.size() != layout.members.size())
       throw NrbfError(layout.name + " needs " + std::to_string(layout.members.size()) + " member values");
     for (std::size_t i = 0; i < layout.members.size(); ++i)
-      memberValue(record.members[i], layout.members[i].type, layout.name + "." + layout.members[i].name);
+      memberValue(record.members[i], layout.members[i].type, layout.name, layout.members[i].name);
   }
 
   void memberTypeInfo(const MemberType& type, const std::string& owner) {
@@ -112,8 +112,11 @@ class Encoder {
     }
   }
 
-  void memberValue(const Value& value, const MemberType& type, const std::string& where) {
-    auto wrong = [&] { return NrbfError(where + " holds a value of the wrong kind"); };
+  /// `owner` and `member` name the place for the error message only.
+  void memberValue(const Value& value, const MemberType& type, std::string_view owner, std::string_view member) {
+    auto wrong = [&] {
+      return NrbfError(std::string(owner) + (member.empty() ? "" : ".") + std::string(member) + " holds a value of the wrong kind");
+    };
     switch (type.kind) {
       case BinaryType::Primitive:
         if (type.primitive == PrimitiveType::Boolean && value.is<bool>()) byte(value.as<bool>() ? 1 : 0);
@@ -170,6 +173,7 @@ class Encoder {
     byte(static_cast<std::uint8_t>(BinaryType::Class));
     text(array.elementClass);
     int32(gameLibrary(where));
+    const MemberType entryType = MemberType::gameClass(array.elementClass);
     std::int64_t filled = 0;
     for (const Value& entry : array.elements) {
       if (const auto* run = entry.get<NullRun>()) {
@@ -183,7 +187,7 @@ class Encoder {
         }
         filled += run->count;
       } else {
-        memberValue(entry, MemberType::gameClass(array.elementClass), where);
+        memberValue(entry, entryType, where, {});
         ++filled;
       }
     }

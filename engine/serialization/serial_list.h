@@ -14,6 +14,7 @@ namespace ek {
 template <class T>
 class SerialList {
  public:
+  /// A new list: empty, capacity 0, no changes counted.
   SerialList() = default;
 
   /// A list as read from a file. Throws std::invalid_argument when `capacity` is below the
@@ -27,6 +28,7 @@ class SerialList {
     return list;
   }
 
+  /// Appends `item`; a full backing array grows to 4, then doubles.
   void add(T item) {
     if (static_cast<std::int64_t>(items_.size()) == capacity_) capacity_ = capacity_ == 0 ? 4 : capacity_ * 2;
     items_.push_back(std::move(item));
@@ -38,6 +40,7 @@ class SerialList {
     ++version_;
   }
 
+  /// Item count and access.
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   /// Items are held by value but stand for shared records: changing one in place does not
@@ -50,6 +53,7 @@ class SerialList {
   auto end() const { return items_.end(); }
   const std::vector<T>& items() const { return items_; }
 
+  /// Length of the backing array, and the number of adds and removals so far.
   std::int32_t capacity() const { return capacity_; }
   std::int32_t version() const { return version_; }
 

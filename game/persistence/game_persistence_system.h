@@ -10,11 +10,12 @@
 
 #include "engine/core/component.h"
 #include "game/ai/final_boss_id.h"
+#include "game/flow/state_reporters.h"
 #include "game/persistence/persistence_records.h"
 
 namespace Persistence {
 
-class GamePersistenceSystem : public ek::Component {
+class GamePersistenceSystem : public ek::Component, public ISceneStateReporter {
   EK_COMPONENT(GamePersistenceSystem)
  public:
   static constexpr const char* kTemplatePath = "Game/GamePersistenceSystem";
@@ -43,9 +44,9 @@ class GamePersistenceSystem : public ek::Component {
   /// Deletes every file in the folder.
   void DeleteGame();
 
-  // Scene-change notifications (the scene loader's broadcast).
-  void OnLoadSceneStart();
-  void OnNewSceneLoaded() {}
+  /// Starts the reposition routine when a loaded record asked for it.
+  void OnLoadSceneStart() override;
+  void OnNewSceneLoaded() override {}
 
   void declareFields(ek::Fields& f) override { f("slot", slot)("updatePlayerPosition", updatePlayerPosition); }
   void awake() override;

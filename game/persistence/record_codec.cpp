@@ -31,7 +31,7 @@ E decodeEnum(const Instance& object) {
 
 template <class V>
 Node encodeVector(const V& v) {
-  return Instance{std::string(RecordCodec<V>::kClassName), {{"x", v.x}, {"y", v.y}, {"z", v.z}}};
+  return Instance{std::string(RecordCodec<V>::kClassName), {}}.with("x", v.x).with("y", v.y).with("z", v.z);
 }
 template <class V>
 V decodeVector(const Instance& object) {
@@ -40,7 +40,7 @@ V decodeVector(const Instance& object) {
 
 template <class T>
 Node boxed(T value) {
-  return Instance{std::string(RecordCodec<T>::kClassName), {{"m_value", value}}};
+  return Instance{std::string(RecordCodec<T>::kClassName), {}}.with("m_value", value);
 }
 
 }  // namespace
@@ -70,11 +70,11 @@ Node RecordCodec<float>::encode(const float& value) { return boxed(value); }
 float RecordCodec<float>::decode(const Instance& object) { return object.member("m_value").single(); }
 
 Node RecordCodec<ItemData>::encode(const ItemData& v) {
-  return Instance{"ItemData",
-                  {{"acquired", v.acquired},
-                   {"itemNumberAcquired", v.itemNumberAcquired},
-                   {"itemLevel", v.itemLevel},
-                   {"isEquiped", v.isEquiped}}};
+  return Instance{"ItemData", {}}
+      .with("acquired", v.acquired)
+      .with("itemNumberAcquired", v.itemNumberAcquired)
+      .with("itemLevel", v.itemLevel)
+      .with("isEquiped", v.isEquiped);
 }
 ItemData RecordCodec<ItemData>::decode(const Instance& o) {
   return ItemData{o.member("acquired").boolean(), o.member("itemNumberAcquired").int32(), o.member("itemLevel").int32(),
@@ -85,12 +85,12 @@ Node RecordCodec<SceneData>::encode(const SceneData&) { return Instance{"SceneDa
 SceneData RecordCodec<SceneData>::decode(const Instance&) { return {}; }
 
 Node RecordCodec<GameData>::encode(const GameData& v) {
-  return Instance{"GameData",
-                  {{"timePlaying", v.timePlaying},
-                   {"score", v.score},
-                   {"deathsNumber", v.deathsNumber},
-                   {"currentSceneId", encodeRecord(v.currentSceneId)},
-                   {"playerPosition", encodeRecord(v.playerPosition)}}};
+  return Instance{"GameData", {}}
+      .with("timePlaying", v.timePlaying)
+      .with("score", v.score)
+      .with("deathsNumber", v.deathsNumber)
+      .with("currentSceneId", encodeRecord(v.currentSceneId))
+      .with("playerPosition", encodeRecord(v.playerPosition));
 }
 GameData RecordCodec<GameData>::decode(const Instance& o) {
   return GameData{o.member("timePlaying").single(), o.member("score").int32(), o.member("deathsNumber").int32(),
@@ -98,24 +98,26 @@ GameData RecordCodec<GameData>::decode(const Instance& o) {
 }
 
 Node RecordCodec<HeroData>::encode(const HeroData& v) {
-  return Instance{"HeroData",
-                  {{"gold", v.gold}, {"health", v.health}, {"currentPosition", encodeRecord(v.currentPosition)}}};
+  return Instance{"HeroData", {}}
+      .with("gold", v.gold)
+      .with("health", v.health)
+      .with("currentPosition", encodeRecord(v.currentPosition));
 }
 HeroData RecordCodec<HeroData>::decode(const Instance& o) {
   return HeroData{o.member("gold").int32(), o.member("health").int32(), required<SerializableVector3>(o, "currentPosition")};
 }
 
-Node RecordCodec<DoorData>::encode(const DoorData& v) { return Instance{"DoorData", {{"isClosed", v.isClosed}}}; }
+Node RecordCodec<DoorData>::encode(const DoorData& v) { return Instance{"DoorData", {}}.with("isClosed", v.isClosed); }
 DoorData RecordCodec<DoorData>::decode(const Instance& o) { return DoorData{o.member("isClosed").boolean()}; }
 
 // ---- inventory ----
 
 Node RecordCodec<SlotData>::encode(const SlotData& v) {
-  return Instance{"InventorySystem.SlotData",
-                  {{"slotType", encodeRecord(v.slotType)},
-                   {"itemId", encodeRecord(v.itemId)},
-                   {"itemsNumber", v.itemsNumber},
-                   {"log", v.log ? Node(*v.log) : Node()}}};
+  return Instance{"InventorySystem.SlotData", {}}
+      .with("slotType", encodeRecord(v.slotType))
+      .with("itemId", encodeRecord(v.itemId))
+      .with("itemsNumber", v.itemsNumber)
+      .with("log", v.log ? Node(*v.log) : Node());
 }
 SlotData RecordCodec<SlotData>::decode(const Instance& o) {
   SlotData slot;
@@ -131,14 +133,14 @@ SlotData RecordCodec<SlotData>::decode(const Instance& o) {
 Node RecordCodec<SlotCollectionData>::encode(const SlotCollectionData& v) {
   ArrayNode items{"InventorySystem.SlotData", v._slots.capacity(), {}};
   for (const SlotData& slot : v._slots) items.elements.push_back(encodeRecord(slot));
-  Node list = Instance{slotListClassName(),
-                       {{"_items", std::move(items)},
-                        {"_size", static_cast<std::int32_t>(v._slots.size())},
-                        {"_version", v._slots.version()}}};
-  return Instance{"InventorySystem.SlotCollectionData",
-                  {{"slotCollectionType", encodeRecord(v.slotCollectionType)},
-                   {"maxSlots", v.maxSlots},
-                   {"_slots", std::move(list)}}};
+  Node list = Instance{slotListClassName(), {}}
+      .with("_items", std::move(items))
+      .with("_size", static_cast<std::int32_t>(v._slots.size()))
+      .with("_version", v._slots.version());
+  return Instance{"InventorySystem.SlotCollectionData", {}}
+      .with("slotCollectionType", encodeRecord(v.slotCollectionType))
+      .with("maxSlots", v.maxSlots)
+      .with("_slots", std::move(list));
 }
 SlotCollectionData RecordCodec<SlotCollectionData>::decode(const Instance& o) {
   const Instance& list = o.member("_slots").instance(slotListClassName());
@@ -158,13 +160,13 @@ SlotCollectionData RecordCodec<SlotCollectionData>::decode(const Instance& o) {
 }
 
 Node RecordCodec<HeroInventoryData>::encode(const HeroInventoryData& v) {
-  return Instance{"InventorySystem.HeroInventoryData",
-                  {{"currentCharacterId", encodeRecord(v.currentCharacterId)},
-                   {"primaryWeaponSlot", encodeRecord(v.primaryWeaponSlot)},
-                   {"shieldWeaponSlot", encodeRecord(v.shieldWeaponSlot)},
-                   {"equipedRigs", encodeRecord(v.equipedRigs)},
-                   {"equipedPotions", encodeRecord(v.equipedPotions)},
-                   {"itemsAcquired", encodeRecord(v.itemsAcquired)}}};
+  return Instance{"InventorySystem.HeroInventoryData", {}}
+      .with("currentCharacterId", encodeRecord(v.currentCharacterId))
+      .with("primaryWeaponSlot", encodeRecord(v.primaryWeaponSlot))
+      .with("shieldWeaponSlot", encodeRecord(v.shieldWeaponSlot))
+      .with("equipedRigs", encodeRecord(v.equipedRigs))
+      .with("equipedPotions", encodeRecord(v.equipedPotions))
+      .with("itemsAcquired", encodeRecord(v.itemsAcquired));
 }
 HeroInventoryData RecordCodec<HeroInventoryData>::decode(const Instance& o) {
   HeroInventoryData data;
@@ -178,17 +180,17 @@ HeroInventoryData RecordCodec<HeroInventoryData>::decode(const Instance& o) {
 }
 
 Node RecordCodec<StoreInventoryData>::encode(const StoreInventoryData& v) {
-  return Instance{"InventorySystem.StoreInventoryData",
-                  {{"potions", encodeRecord(v.potions)},
-                   {"meleeWeapons", encodeRecord(v.meleeWeapons)},
-                   {"shields", encodeRecord(v.shields)},
-                   {"rigs", encodeRecord(v.rigs)},
-                   {"spells", encodeRecord(v.spells)},
-                   {"potionItems", Node()},
-                   {"meleeWeaponItems", Node()},
-                   {"spellItems", Node()},
-                   {"shieldItems", Node()},
-                   {"rigItems", Node()}}};
+  return Instance{"InventorySystem.StoreInventoryData", {}}
+      .with("potions", encodeRecord(v.potions))
+      .with("meleeWeapons", encodeRecord(v.meleeWeapons))
+      .with("shields", encodeRecord(v.shields))
+      .with("rigs", encodeRecord(v.rigs))
+      .with("spells", encodeRecord(v.spells))
+      .with("potionItems", Node())
+      .with("meleeWeaponItems", Node())
+      .with("spellItems", Node())
+      .with("shieldItems", Node())
+      .with("rigItems", Node());
 }
 StoreInventoryData RecordCodec<StoreInventoryData>::decode(const Instance& o) {
   StoreInventoryData data;
@@ -203,11 +205,11 @@ StoreInventoryData RecordCodec<StoreInventoryData>::decode(const Instance& o) {
 // ---- final-boss persistence ----
 
 Node RecordCodec<Persistence::GameData>::encode(const Persistence::GameData& v) {
-  return Instance{"Persistence.GameData",
-                  {{"currentScene", v.currentScene},
-                   {"playerLastPosition", encodeRecord(v.playerLastPosition)},
-                   {"timePlaying", v.timePlaying},
-                   {"deaths", v.deaths}}};
+  return Instance{"Persistence.GameData", {}}
+      .with("currentScene", v.currentScene)
+      .with("playerLastPosition", encodeRecord(v.playerLastPosition))
+      .with("timePlaying", v.timePlaying)
+      .with("deaths", v.deaths);
 }
 Persistence::GameData RecordCodec<Persistence::GameData>::decode(const Instance& o) {
   return Persistence::GameData{o.member("currentScene").int32(),
@@ -216,7 +218,9 @@ Persistence::GameData RecordCodec<Persistence::GameData>::decode(const Instance&
 }
 
 Node RecordCodec<Persistence::FinalBossStateData>::encode(const Persistence::FinalBossStateData& v) {
-  return Instance{"Persistence.FinalBossStateData", {{"finalBossId", encodeRecord(v.finalBossId)}, {"dead", v.dead}}};
+  return Instance{"Persistence.FinalBossStateData", {}}
+      .with("finalBossId", encodeRecord(v.finalBossId))
+      .with("dead", v.dead);
 }
 Persistence::FinalBossStateData RecordCodec<Persistence::FinalBossStateData>::decode(const Instance& o) {
   return Persistence::FinalBossStateData{required<FinalBossId>(o, "finalBossId"), o.member("dead").boolean()};

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/options.h"
 #include "engine/serialization/nrbf_error.h"
 #include "engine/serialization/nrbf_json.h"
 #include "engine/serialization/nrbf_reader.h"
@@ -29,10 +30,8 @@ const ek::nrbf::Schema& inspectorSchema() {
   return schema;
 }
 
-const fs::path& saveDir(const ToolOptions& options) {
-  if (!options.saveDir) fail("this command needs --save-dir DIR");
-  return *options.saveDir;
-}
+// Without --save-dir the slots are the game's own, in its default save folder.
+fs::path saveDir(const ToolOptions& options) { return options.saveDir ? *options.saveDir : defaultSaveDir(); }
 
 /// A save system over the folder (no game world needed for its file operations).
 std::unique_ptr<SaveSystem> saveSystem(const ToolOptions& options) {

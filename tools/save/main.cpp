@@ -16,6 +16,7 @@ const char* kUsage =
     "  dump FILE [--plain]      one file's object graph as JSON (FILE relative to DIR if given)\n"
     "  write FILE [--plain]     JSON on standard input into the file (as dump prints it)\n"
     "  set SLOT VARIABLE VALUE  one typed value, e.g. set 1 HeroSouls 500, set 0 PlayerPosition 1,2,0\n"
+    "--save-dir: the save folder (default: the game's own, as emberkeep uses it).\n"
     "--plain: the file is not scrambled (the final-boss files under slot0).\n";
 
 struct UsageError : std::runtime_error {

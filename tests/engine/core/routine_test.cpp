@@ -44,6 +44,13 @@ class Timed : public ek::Component {
     co_await instant();
     mark("after-instant");
   }
+  std::shared_ptr<bool> shared = std::make_shared<bool>(false);
+  ek::Routine untilShared() {
+    std::shared_ptr<bool> ready = shared;
+    auto until = ek::WaitUntil([ready] { return *ready; });  // named: see WaitUntil
+    co_await std::move(until);
+    mark("shared");
+  }
   ek::Routine untilGo() {
     co_await ek::WaitUntil([this] { return go; });
     mark("went");
@@ -101,6 +108,16 @@ TEST_F(RoutineTest, ZeroWaitAndConditionsResumeOnLaterFrames) {
   EXPECT_EQ(frameOf("went"), 0u);
   step();
   EXPECT_EQ(frameOf("went"), world->clock().frameCount());
+}
+
+TEST_F(RoutineTest, ConditionsMayCaptureOwnedValues) {
+  auto ready = timed->shared;
+  timed->startRoutine(timed->untilShared());
+  step(3);
+  *ready = true;
+  step();
+  EXPECT_NE(frameOf("shared"), 0u);
+  EXPECT_EQ(ready.use_count(), 2) << "the condition was released with the routine";
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesTheOuterInTheFrameItEnds) {

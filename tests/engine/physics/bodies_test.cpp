@@ -87,6 +87,23 @@ TEST_F(BodiesTest, ObjectsMovedByCodeTakeTheirBodiesAlong) {
   EXPECT_EQ(ek::Physics2D::overlapPoint({0, -0.5f}), nullptr);
 }
 
+TEST_F(BodiesTest, ASceneLoadTakesTheOldBodiesAwayAndKeepsTheSurvivors) {
+  loadObjects({ground(),
+               {{"name", "Hero"},
+                {"position", {0, 1}},
+                {"components", {{{"type", "RigidBody2D"}}, {{"type", "BoxCollider2D"}}, {{"type", "ContactLog"}}}}}});
+  stepSeconds(1);
+  world->keepAcrossLoads(&object("Hero"));
+  world->data().addScene("Next", {{"objects", {{{"name", "Floor"}, {"position", {0, -10.5}},
+                                                {"components", {{{"type", "BoxCollider2D"}, {"size", {40, 1}}}}}}}}});
+  world->loadSceneAsync("Next");
+  step();
+  EXPECT_EQ(world->find("Ground"), nullptr);
+  EXPECT_EQ(log("Hero").count("collisionExit:Ground"), 1u) << "told as the ground went";
+  stepSeconds(3);
+  EXPECT_NEAR(position("Hero").y, -9.5f, 0.02f) << "fell onto the new scene's floor";
+}
+
 TEST_F(BodiesTest, BodiesStayUprightUnlessAllowedToTurn) {
   // A box dropped on its corner onto a slope would topple; frozen it slides upright.
   nlohmann::json slope = {{"name", "Slope"},

@@ -81,6 +81,24 @@ TEST_F(CollidersTest, BodiesAddedAndRemovedAtRunTimeTakeOverAndHandBackColliders
   EXPECT_NE(Physics2D::overlapPoint({0, y}), nullptr);
 }
 
+TEST_F(CollidersTest, AReparentedChildColliderFollowsItsNewBody) {
+  loadHero();
+  ek::GameObject& zone = object("HitZone");
+  zone.transform().setParent(nullptr);  // dropped: a static collider where it was
+  step(2);
+  EXPECT_EQ(collider("HitZone").attachedRigidbody(), nullptr);
+  EXPECT_EQ(body("Hero").attachedColliders().size(), 1u);
+  body("Hero").setVelocity({3, 0});
+  step(10);
+  EXPECT_EQ(Physics2D::overlapPoint({11.2f, 5}, layer("PlayerWeapon")), &collider("HitZone")) << "stayed behind";
+
+  zone.transform().setParent(&object("Hero").transform(), false);  // picked up again
+  zone.transform().setLocalPosition({1, 0, 0});
+  step(2);
+  EXPECT_EQ(collider("HitZone").attachedRigidbody(), &body("Hero"));
+  EXPECT_NEAR(collider("HitZone").bounds().center().x, position("Hero").x + 1.2f, 0.06f);
+}
+
 TEST_F(CollidersTest, TerrainFromPolygonsAndEdgesHoldsBodies) {
   // A concave U of solid ground and a steep edge line; a ball dropped on each comes to rest.
   loadObjects({{{"name", "Valley"},
@@ -91,15 +109,16 @@ TEST_F(CollidersTest, TerrainFromPolygonsAndEdgesHoldsBodies) {
                {{"name", "Ramp"},
                 {"position", {10, 0}},
                 {"components", {{{"type", "EdgeCollider2D"}, {"points", {{-3, 3}, {0, 0}, {3, 0}}}}}}},
-               {{"name", "BallA"},
+               {{"name", "BallA"},  // the body listed after its collider: the collider still rides on it
                 {"position", {0, 3}},
-                {"components", {{{"type", "RigidBody2D"}}, {{"type", "CircleCollider2D"}, {"radius", 0.5}}}}},
+                {"components", {{{"type", "CircleCollider2D"}, {"radius", 0.5}}, {{"type", "RigidBody2D"}}}}},
                {{"name", "BallB"},
                 {"position", {8, 4.5}},
                 {"components", {{{"type", "RigidBody2D"}}, {{"type", "CircleCollider2D"}, {"radius", 0.5}}}}}});
   EXPECT_EQ(Physics2D::overlapPoint({0, -0.5f}), &collider("Valley")) << "the floor is solid";
   EXPECT_EQ(Physics2D::overlapPoint({0, 1}), nullptr) << "the notch is empty";
   EXPECT_EQ(Physics2D::overlapPoint({2.5f, 1.5f}), &collider("Valley")) << "the walls are solid";
+  EXPECT_EQ(collider("BallA").attachedRigidbody(), &body("BallA"));
   stepSeconds(4);
   EXPECT_NEAR(position("BallA").y, 0.5f, 0.03f);
   EXPECT_NEAR(position("BallB").y, 0.5f, 0.05f) << "slid down the ramp onto the flat";

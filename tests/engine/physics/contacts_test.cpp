@@ -101,16 +101,21 @@ TEST_F(ContactsTest, LandingGivesACollisionWithPointsAndANormalTowardsTheReceive
   object("Ground").addComponent<ContactLog>();
   stepSeconds(1.5);
   ASSERT_EQ(log("Box").count("collisionEnter:Ground"), 1u);
-  const ek::Collision2D& landing = log("Box").collisions.front();
-  EXPECT_EQ(landing.gameObject, &object("Ground"));
-  EXPECT_EQ(landing.otherCollider, &collider("Box"));
-  EXPECT_EQ(landing.rigidbody, nullptr) << "the ground is static";
-  ASSERT_FALSE(landing.contacts.empty());
-  EXPECT_NEAR(landing.normal().y, 1, 1e-4f) << "from the ground up towards the box";
-  EXPECT_NEAR(landing.contacts.front().point.y, 0, 0.05f);
+  const ContactLog::Record& landing = log("Box").collisions.front();
+  EXPECT_EQ(landing.collision.gameObject, &object("Ground"));
+  EXPECT_EQ(landing.collision.otherCollider, &collider("Box"));
+  EXPECT_EQ(landing.collision.rigidbody, nullptr) << "the ground is static";
+  ASSERT_EQ(landing.contacts.size(), 2u) << "a box flat on the ground touches at two corners";
+  for (const ek::ContactPoint2D& p : landing.contacts) {
+    EXPECT_NEAR(p.normal.y, 1, 1e-4f) << "from the ground up towards the box";
+    EXPECT_NEAR(p.point.y, 0, 0.05f);
+    EXPECT_NEAR(std::fabs(p.point.x), 0.5f, 0.05f);
+  }
   ASSERT_EQ(log("Ground").count("collisionEnter:Box"), 1u);
-  EXPECT_NEAR(log("Ground").collisions.front().normal().y, -1, 1e-4f);
-  EXPECT_EQ(log("Ground").collisions.front().gameObject, &object("Box"));
+  const ContactLog::Record& seenByGround = log("Ground").collisions.front();
+  EXPECT_NEAR(seenByGround.contacts.front().normal.y, -1, 1e-4f);
+  EXPECT_EQ(seenByGround.collision.gameObject, &object("Box"));
+  EXPECT_EQ(seenByGround.collision.rigidbody, &body("Box"));
 }
 
 TEST_F(ContactsTest, ReshapingACapsuleKeepsItsContacts) {

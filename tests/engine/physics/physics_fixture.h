@@ -23,14 +23,19 @@ class ContactLog : public ek::Component {
   EK_COMPONENT(ContactLog)
 
  public:
+  /// A collision as it was handed over, with its points copied (they live only during the call).
+  struct Record {
+    ek::Collision2D collision;
+    std::vector<ek::ContactPoint2D> contacts;
+  };
   std::vector<std::string> events;
-  std::vector<ek::Collision2D> collisions;
+  std::vector<Record> collisions;
 
   void onTriggerEnter2D(ek::Collider2D& other) override { events.push_back("triggerEnter:" + other.gameObject().name); }
   void onTriggerExit2D(ek::Collider2D& other) override { events.push_back("triggerExit:" + other.gameObject().name); }
   void onCollisionEnter2D(const ek::Collision2D& c) override {
     events.push_back("collisionEnter:" + c.collider->gameObject().name);
-    collisions.push_back(c);
+    collisions.push_back({c, c.contacts()});
   }
   void onCollisionExit2D(const ek::Collision2D& c) override { events.push_back("collisionExit:" + c.collider->gameObject().name); }
   /// Events other than the stays, which come every step.

@@ -27,7 +27,7 @@ const Schema& testSchema() {
   return schema;
 }
 
-Node point(int x, Node label, Node next = {}) { return Instance{"Test.Point", {{"x", x}, {"label", std::move(label)}, {"next", std::move(next)}}}; }
+Node point(int x, Node label, Node next = {}) { return Instance{"Test.Point", {}}.with("x", x).with("label", std::move(label)).with("next", std::move(next)); }
 
 /// A bag of points with nulls between them: references, a reused layout, null runs, strings.
 Bytes sampleStream() {
