@@ -17,6 +17,7 @@
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
 #include "game/pickups/soul_controller.h"
+#include "game/player/animation/animation_position.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
 #include "game/player/input/touch_overlay_controls.h"
@@ -58,6 +59,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
   registry.add<AnimatorController>();
+  registry.add<AnimationPosition>();
   registry.add<TouchOverlayControls>();
   registry.add<LayerChecker>();
   registry.add<DashChecker>();

@@ -5,6 +5,8 @@
 #include <locale>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "game/player/animation/animation_position.h"
 #include "game/player/animation/animation_reporters.h"
 #include "game/player/animation/animator_controller.h"
 #include "support/world_fixture.h"
@@ -153,6 +155,28 @@ TEST_F(AnimatorEventsTest, ClipEventsReachTheOwnerAndTheObservers) {
   EXPECT_EQ(owner.powerUps, 1);
   EXPECT_EQ(world->find("Observer")->getComponent<AttackCounter>()->attacks, 1);
   driver->Initialize(nullptr);
+}
+
+// With nothing equipped the rig shows no weapon and no shield picture, whatever its images
+// showed before.
+TEST_F(AnimatorEventsTest, AnEmptyHandShowsNoPicture) {
+  loadScene("Rig", {{"objects",
+                     {{{"name", "Canvas"},
+                       {"components", {{{"type", "Canvas"}}}},
+                       {"children",
+                        {{{"name", "Weapon"}, {"components", {{{"type", "Image"}, {"sprite", "sprites/sword.png"}}}}},
+                         {{"name", "Shield"}, {"components", {{{"type", "Image"}, {"sprite", "sprites/shield.png"}}}}}}}},
+                      {{"name", "Rig"},
+                       {"components",
+                        {{{"type", "AnimationPosition"},
+                          {"weaponSprite", "/Canvas/Weapon"},
+                          {"shieldSprite", "/Canvas/Shield"},
+                          {"weaponData", {{{"x", 0.1f}, {"y", 0.2f}}}}}}}}}}});
+  for (const char* hand : {"Weapon", "Shield"}) {
+    auto* image = world->find("Canvas")->transform().find(hand)->gameObject().getComponent<ek::Image>();
+    EXPECT_FALSE(image->enabled()) << hand;
+    EXPECT_EQ(image->sprite, "") << hand;
+  }
 }
 
 TEST(ParseLocalPosition, AcceptsTwoNumbersAndRejectsEverythingElse) {
