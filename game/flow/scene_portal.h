@@ -75,9 +75,6 @@ class ScenePortal : public ek::Component, public IFinalBossStateReporter {
   void StartBossFight() override { doorIsLocked = true; }
   void FinalBossWasKilled() override { doorIsLocked = false; }
 
-  /// The label text as set when the portal was created.
-  const std::string& label() const { return label_; }
-
  private:
   void setLabel(std::string text);
   void playDoor(bool open);

@@ -1,5 +1,5 @@
 // RoomDoor: the hero bumps into it, the camera pans over, the door is passable for 0.4 s
-// and closes again, the camera follows the hero once more.
+// and closes again, the camera follows the hero once more. RoomPortal: its marker flag.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "game/flow/room_door.h"
 #include "game/flow/room_markers.h"
 #include "game/flow/travel_fixture.h"
+
+using traveltest::json;
 
 namespace {
 
@@ -108,6 +110,35 @@ TEST_F(RoomDoorTest, TheCheckersNoteTheHeroLeavingAndAreResetAfterThePassage) {
   EXPECT_TRUE(aWasSet) << "the hero left the west checker going through";
   EXPECT_FALSE(a->wasActivated) << "reset when the passage ended";
   EXPECT_FALSE(b->wasActivated);
+}
+
+}  // namespace
+
+namespace {
+
+class RoomPortalTest : public traveltest::TravelFixture {};
+
+TEST_F(RoomPortalTest, ReadyToLoadOnceTheHeroHasLeftItsZone) {
+  json zone = {{"name", "RoomPortal"},
+               {"layer", "Trigger"},
+               {"position", {4, 1.5}},
+               {"components",
+                {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
+                 {{"type", "BoxCollider2D"}, {"size", {1, 3}}, {"isTrigger", true}},
+                 {{"type", "RoomPortal"}, {"portalColor", "Cyan"}}}}};
+  loadTravelFloor("Floor2", {zone}, {2, 1});
+  auto* portal = world->find("RoomPortal")->getComponent<RoomPortal>();
+  axis("Horizontal", 1);
+  double until = world->clock().time() + 2;
+  bool insideWithoutFlag = false;
+  while (world->clock().time() < until && !portal->readyToLoad) {
+    step();
+    insideWithoutFlag = insideWithoutFlag || (std::abs(position().x - 4) < 0.3f && !portal->readyToLoad);
+  }
+  EXPECT_TRUE(insideWithoutFlag) << "entering is not enough";
+  EXPECT_TRUE(portal->readyToLoad);
+  EXPECT_GT(position().x, 4.5);
+  EXPECT_EQ(portal->portalColor, ColorId::Cyan);
 }
 
 }  // namespace
