@@ -14,7 +14,9 @@
 
 namespace {
 constexpr std::uint64_t kHeadlessFrames = 600;
-constexpr std::uint64_t kDemoFrames = 300;
+constexpr std::uint64_t kDemoFrames = 900;
+// The demo's scripted player: start a game at the title and walk to the next floor.
+constexpr const char* kDemoInput = "demo/input.json";
 }  // namespace
 
 std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
@@ -29,8 +31,10 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
   ek::addEngineSystems(*world);
   if (auto platform = RuntimePlatformFromOption(options.platform))
     world->addSystem(std::make_unique<RuntimePlatformOverride>(*platform));
-  if (!options.inputFile.empty())
-    world->system<ek::Input>()->addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(options.inputFile)));
+  std::filesystem::path input = options.inputFile;
+  if (input.empty() && options.demo && std::filesystem::exists(options.dataDir / kDemoInput)) input = options.dataDir / kDemoInput;
+  if (!input.empty())
+    world->system<ek::Input>()->addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(input)));
   return world;
 }
 
@@ -42,6 +46,19 @@ std::string startScene(const ek::World& world, const AppOptions& options) {
       if (world.sceneExists(name)) return name;
   return world.project().titleScene;
 }
+
+namespace {
+void printDemoSummary(const ek::World& world, const std::vector<std::string>& scenesVisited) {
+  std::string path;
+  for (const auto& name : scenesVisited) path += (path.empty() ? "" : " -> ") + name;
+  std::printf("Headless demo: %s; %llu frames, %.2f s of game time, %zu objects.\n", path.c_str(),
+              static_cast<unsigned long long>(world.clock().frameCount()), world.clock().time(), world.objects().size());
+  if (const ek::GameObject* hero = world.findWithTag("Player")) {
+    ek::Vec3 p = hero->transform().position();
+    std::printf("The hero stands at (%.1f, %.1f) in %s.\n", p.x, p.y, world.activeScene().name().c_str());
+  }
+}
+}  // namespace
 
 int runGame(const AppOptions& given) {
   AppOptions options = given;
@@ -57,19 +74,20 @@ int runGame(const AppOptions& given) {
     std::fprintf(stderr, "emberkeep: %s\n", e.what());
     return 1;
   }
+  std::vector<std::string> scenesVisited{world->activeScene().name()};
   if (!options.headless) {
     runWindowLoop(*world, options.frames);
   } else {
     std::uint64_t frames = options.frames.value_or(options.demo ? kDemoFrames : kHeadlessFrames);
     float frameTime = world->project().headlessFrameTime;
-    for (std::uint64_t i = 0; i < frames; ++i) world->runFrame(frameTime);
+    for (std::uint64_t i = 0; i < frames; ++i) {
+      world->runFrame(frameTime);
+      if (options.demo && scenesVisited.back() != world->activeScene().name()) scenesVisited.push_back(world->activeScene().name());
+    }
   }
   if (!options.screenshotFile.empty() && !writeScreenshot(*world, options.screenshotFile)) return 1;
 
-  if (options.demo)
-    std::printf("Headless demo: scene %s, %llu frames, %.2f s of game time, %zu objects.\n",
-                world->activeScene().name().c_str(), static_cast<unsigned long long>(world->clock().frameCount()),
-                world->clock().time(), world->objects().size());
+  if (options.demo) printDemoSummary(*world, scenesVisited);
   if (!options.reportFile.empty()) {
     try {
       writeReport(*world, options.reportFile);

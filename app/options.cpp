@@ -53,7 +53,7 @@ std::string usage() {
   return "usage: emberkeep [options]\n"
          "  --headless         run without a window or sound (600 frames unless --frames);\n"
          "                     without it the game opens a window (F11 or Alt+Enter: fullscreen)\n"
-         "  --demo             the headless demo: a few hundred frames of the first playable scene\n"
+         "  --demo             the headless demo: a scripted walk from the title to the next floor\n"
          "  --scene NAME       start in scene NAME instead of the title scene\n"
          "  --frames N         stop after N frames\n"
          "  --seed N           seed of the random source (default 1)\n"

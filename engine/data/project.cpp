@@ -10,11 +10,6 @@ int Project::layer(std::string_view name) const {
   return -1;
 }
 
-namespace {
-const std::vector<std::string> kKnownKeys = {"layers", "ignoreCollisions", "gravity", "physicsStep",
-                                             "headlessFrameTime", "titleScene", "demoScenes", "input"};
-}
-
 Project Project::fromJson(const nlohmann::json& j, const std::string& file) {
   auto fail = [&](const std::string& what) -> void { throw DataError(file + ": " + what); };
   Project p;
