@@ -116,7 +116,10 @@ void RigidBody2D::setBodyType(RigidbodyType2D type) {
 
 void RigidBody2D::setGravityScale(float scale) {
   gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
+  if (!body_) return;
+  // A resting body would otherwise ignore its new gravity until something touched it.
+  if (scale != body_->GetGravityScale()) body_->SetAwake(true);
+  body_->SetGravityScale(scale);
 }
 
 void RigidBody2D::setMass(float mass) {

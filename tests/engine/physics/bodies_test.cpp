@@ -22,6 +22,11 @@ TEST_F(BodiesTest, DynamicBoxFallsOnStaticGroundAndComesToRest) {
   EXPECT_NEAR(position("Box").y, 0.5f, 0.02f) << "rests with its bottom on the ground's top";
   EXPECT_NEAR(position("Box").x, 0.0f, 1e-4f);
   EXPECT_NEAR(body("Box").velocity().length(), 0.0f, 0.01f);
+
+  // A body at rest (asleep) feels a new gravity scale at once.
+  body("Box").setGravityScale(-1);
+  stepSeconds(0.5);
+  EXPECT_GT(position("Box").y, 1.0f);
 }
 
 TEST_F(BodiesTest, ImpulseChangesVelocityByImpulseOverMass) {
