@@ -70,7 +70,6 @@ class CameraController : public ek::Component {
   void ShakeVerticalCameraSmooth() { ++smoothShakes; }
   void ExplosionEffect() { ++explosionEffects_; }
   int smoothShakes = 0;
-  int explosionEffects() const { return explosionEffects_; }
 
  private:
   ek::Routine _Begin();

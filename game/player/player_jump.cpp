@@ -5,7 +5,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_2d.h"
 #include "game/camera/camera_controller.h"
-#include "game/player/animation/animator_controller.h"
 #include "game/player/player_controller.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/platform_effector_2d.h"
-#include "game/player/animation/animator_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/sensors/layer_checker.h"
 

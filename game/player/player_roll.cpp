@@ -1,6 +1,5 @@
 // The roll: a short burst along the last direction moved, with no control and no damage.
 
-#include "engine/core/world.h"
 #include "game/player/player_controller.h"
 
 namespace {

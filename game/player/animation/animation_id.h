@@ -3,8 +3,6 @@
 // state's name, so an animator driven by id must hold states with exactly these names.
 // 13 is not used.
 
-#include <string>
-
 #include "engine/data/enum_names.h"
 
 enum class AnimationId {
