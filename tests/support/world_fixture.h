@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
@@ -57,6 +58,15 @@ class WorldFixture : public ::testing::Test {
   void stepSeconds(double seconds) {
     double until = world->clock().time() + seconds - 1e-9;
     while (world->clock().time() < until) step();
+  }
+  /// Steps until `done` holds (checked after each frame); false after `maxSeconds`.
+  bool stepUntil(const std::function<bool()>& done, double maxSeconds = 30) {
+    double until = world->clock().time() + maxSeconds;
+    while (world->clock().time() < until) {
+      step();
+      if (done()) return true;
+    }
+    return false;
   }
   const std::filesystem::path& saveDir() const { return saveDir_; }
 

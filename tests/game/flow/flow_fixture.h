@@ -100,15 +100,6 @@ class FlowFixture : public WorldFixture {
     return o->getComponent<NotificationCounter>();
   }
 
-  /// Steps until `done` holds (checked after each frame); false after `maxSeconds`.
-  bool stepUntil(const std::function<bool()>& done, double maxSeconds = 30) {
-    double until = world->clock().time() + maxSeconds;
-    while (world->clock().time() < until) {
-      step();
-      if (done()) return true;
-    }
-    return false;
-  }
   bool inGame() {
     GameManager* game = GameManager::instance();
     return game && game->InGameState();

@@ -59,8 +59,7 @@ TEST_F(RoomDoorTest, TheHeroWalksThroughWhileTheDoorIsOpenAndTheCameraComesBack)
 
 TEST_F(RoomDoorTest, TheCameraPansToTheDoorBeforeItOpens) {
   axis("Horizontal", 1);
-  double until = world->clock().time() + 4;
-  while (door->roomDoorState != RoomDoorState::OpenDoor && world->clock().time() < until) step();
+  stepUntil([&] { return door->roomDoorState == RoomDoorState::OpenDoor; }, 4);
   ASSERT_EQ(door->roomDoorState, RoomDoorState::OpenDoor);
   CameraController* camera = CameraController::instance();
   EXPECT_TRUE(camera->movingCamera);

@@ -59,8 +59,7 @@ TEST_F(ScenePortalTest, WalkingIntoTheExitOnFloor5TakesTheHeroToFloor6) {
   loadPortals("Floor5");
   ScenePortal* exit = portal("ExitPortal");
   walkRight();
-  double until = world->clock().time() + 3;
-  while (!exit->openDoor && world->clock().time() < until) step();
+  stepUntil([&] { return exit->openDoor; }, 3);
   ASSERT_TRUE(exit->openDoor);
   axis("Horizontal", 0);  // or the hero walks on through Floor6 as well
   EXPECT_EQ(gameState(), GameState::Loading);

@@ -78,10 +78,7 @@ class HeroFixture : public ektest::WorldFixture {
   int shakes() const { return CameraController::instance()->smoothShakes; }
   /// Steps until the hero stands again (at most `seconds`); true when it does.
   bool stepUntilLanded(double seconds = 5) {
-    double until = world->clock().time() + seconds;
-    do step();
-    while (!hero->playerIsOnGround && world->clock().time() < until);
-    return hero->playerIsOnGround;
+    return stepUntil([&] { return hero->playerIsOnGround; }, seconds);
   }
 
   PlayerController* hero = nullptr;
