@@ -11,4 +11,6 @@
 std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options);
 /// The scene to start in: --scene, the demo's first existing scene, or the title scene.
 std::string startScene(const ek::World& world, const AppOptions& options);
+/// Makes the world, runs it headless or in a window as the options say, writes the report and
+/// screenshot asked for, and returns the process exit status (0 on success).
 int runGame(const AppOptions& options);

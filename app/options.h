@@ -7,21 +7,29 @@
 #include <string>
 #include <vector>
 
+/// What the command line asked for; empty paths mean the defaults below.
 struct AppOptions {
+  /// --headless: no window and no audio device, fixed frame time.
   bool headless = false;
   /// The headless demo: a few hundred frames of the first playable scene, then a summary.
   bool demo = false;
   /// Start in this scene instead of the title scene.
   std::string scene;
+  /// --frames: stop after this many frames.
   std::optional<std::uint64_t> frames;
+  /// --seed of the world's random source.
   std::uint64_t seed = 1;
+  /// --data and --save-dir folders.
   std::filesystem::path dataDir;
   std::filesystem::path saveDir;
+  /// --input: a scripted input file that drives the game instead of the devices.
   std::filesystem::path inputFile;
+  /// --report and --screenshot files written when the run ends.
   std::filesystem::path reportFile;
   std::filesystem::path screenshotFile;
   /// Play as this platform instead of the one the program runs on ("pc" or "android").
   std::string platform;
+  /// --help / -h: print the usage text and exit.
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 
+/// The report of the world as it is now (read only; callable between frames).
 nlohmann::json worldReport(const ek::World& world);
 /// Writes the report; throws std::runtime_error when the file cannot be written.
 void writeReport(const ek::World& world, const std::filesystem::path& file);

@@ -18,6 +18,7 @@ namespace ek {
 class Animator : public Component {
   EK_COMPONENT(Animator)
  public:
+  /// The states this animator can play, by name (from data).
   std::vector<AnimationState> states;
   /// The state entered when the animator wakes; empty means the first state.
   std::string defaultState;
@@ -33,7 +34,9 @@ class Animator : public Component {
   /// Plays the named state from its start (also when it is the current state). An unknown
   /// name logs a warning and changes nothing; returns whether the state exists.
   bool play(std::string_view stateName);
+  /// True when a state of this name exists.
   bool hasState(std::string_view stateName) const { return findState(stateName) != nullptr; }
+  /// Same as setting `speed`.
   void setSpeed(float s) { speed = s; }
 
   /// The current state's name; empty before any state was entered.

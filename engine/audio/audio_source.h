@@ -17,9 +17,11 @@ class AudioSource : public Component {
  public:
   /// Clip path under the data folder, e.g. "sounds/jump.wav".
   std::string clip;
+  /// Play `clip` over and over until stop().
   bool loop = false;
   /// 0 to 1; a change takes effect on the playing sound within the frame.
   float volume = 1;
+  /// Start `clip` each time the source is enabled (including when it first wakes).
   bool playOnAwake = false;
   /// Play on the music stream (one at a time) instead of an effects channel.
   bool music = false;
@@ -38,6 +40,7 @@ class AudioSource : public Component {
   void stop();
   /// Plays `clipPath` once over whatever plays, at volume × `volumeScale`.
   void playOneShot(const std::string& clipPath, float volumeScale = 1);
+  /// True while `clip` or a one-shot of this source plays (over game time, see above).
   bool isPlaying() const;
   /// Length in seconds of `clip` (0 when unknown or unset).
   double clipLength() const;

@@ -26,6 +26,8 @@ class Component : public Object {
  public:
   ~Component() override;
 
+  /// The object this component is on (which owns it), its transform and its world. Callable
+  /// from awake on; a component is always attached before any hook runs.
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   World& world() const;
@@ -33,6 +35,7 @@ class Component : public Object {
   /// The class name given by EK_COMPONENT (enemy traces and state names use it).
   virtual const char* className() const = 0;
 
+  /// The component's own enabled flag, whatever the object's active state.
   bool enabled() const { return enabled_; }
   /// Enabling or disabling calls onEnable / onDisable when the object is active.
   void setEnabled(bool enabled);
@@ -51,7 +54,10 @@ class Component : public Object {
   // object is deactivated, and with stopRoutine / stopAllRoutines.
   /// Starts a routine; it runs at once up to its first wait.
   RoutineRef startRoutine(Routine routine);
+  /// Ends the routine where it waits; code after that wait never runs. An empty or
+  /// finished routine is ignored.
   void stopRoutine(const RoutineRef& routine);
+  /// Ends every routine this component started, where each waits.
   void stopAllRoutines();
 
   // Life-cycle hooks. awake: once, when first active. onEnable / onDisable: with the enabled

@@ -17,24 +17,30 @@ class Scene;
 
 class GameObject final : public Object {
  public:
+  /// Made by World::createObject and the data loader; game code never constructs one itself.
   GameObject(World& world, std::string name);
   ~GameObject() override;
 
+  /// Display and lookup name (World::find); not unique.
   std::string name;
   /// A tag compared as a string, e.g. "Player", "Enemy"; "Untagged" by default.
   std::string tag = "Untagged";
+  /// True when the tag is exactly `t`.
   bool compareTag(std::string_view t) const { return tag == t; }
 
   /// Layer 0–31 (names in project data). A change takes effect on contacts and queries at once.
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer < 0 || layer > 31 ? 0 : layer; }
 
+  /// The object's own transform, owned by the object.
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
+  /// The world that owns the object.
   World& world() const { return *world_; }
   /// The scene the object belongs to (its root's scene).
   Scene& scene() const;
 
+  /// The object's own active flag, whatever its ancestors are.
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and every ancestor active.
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -57,6 +63,7 @@ class GameObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
     return nullptr;
   }
+  /// Every live component of type T (or implementing T), in order.
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
@@ -73,6 +80,7 @@ class GameObject final : public Object {
       if (T* t = child->gameObject().getComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
+  /// Like getComponentInChildren, but every match, in the same order.
   template <class T>
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) {
     std::vector<T*> out;
@@ -86,6 +94,7 @@ class GameObject final : public Object {
       if (T* found = t->gameObject().getComponent<T>()) return found;
     return nullptr;
   }
+  /// Every component in order, including ones waiting for destruction; the object owns them.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   /// Calls onMessage on every component, in order; true when one of them handled it.
@@ -95,7 +104,10 @@ class GameObject final : public Object {
   bool keptAcrossLoads() const;
 
   // Used by the world and the data loader.
+  /// Takes ownership of `component` and appends it; with `wake`, a live active object wakes it at once.
   void attach(std::unique_ptr<Component> component, bool wake);
+  /// Recomputes activeInHierarchy from the own flag and the parent (after a reparent or
+  /// setActive), calling the enable or disable hooks when it changes.
   void refreshActiveInHierarchy();
 
  private:

@@ -15,19 +15,24 @@ class GameObject;
 
 class Transform {
  public:
+  /// Made by its GameObject, which owns it; never constructed on its own.
   explicit Transform(GameObject& owner) : owner_(&owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
+  /// The object this transform belongs to.
   GameObject& gameObject() const { return *owner_; }
 
+  /// Position relative to the parent, in the parent's units (world units for a root).
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) { localPosition_ = p; }
   /// Euler angles in degrees relative to the parent (z, then x, then y).
   Vec3 localEulerAngles() const { return localRotation_.euler(); }
   void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+  /// Rotation relative to the parent.
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q) { localRotation_ = q; }
+  /// Scale relative to the parent (1 = unscaled).
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) { localScale_ = s; }
 
@@ -37,6 +42,7 @@ class Transform {
   /// World rotation.
   Quat rotation() const;
   void setRotation(Quat world);
+  /// World rotation as Euler angles in degrees.
   Vec3 eulerAngles() const { return rotation().euler(); }
   void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
   /// World scale, assuming rotations that keep axes aligned (turns of 180° about y, 2D z turns
@@ -51,7 +57,9 @@ class Transform {
   /// True when the object is mirrored horizontally (its right axis points to world -x).
   bool facesLeft() const { return right().x < 0; }
 
+  /// Moves by a world-space offset.
   void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+  /// Turns by Euler angles in degrees, applied after the current local rotation.
   void rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::fromEuler(eulerDegrees); }
 
   /// Point from local to world space and back.
@@ -60,16 +68,21 @@ class Transform {
   /// Direction from local to world space (rotation only).
   Vec3 transformDirection(Vec3 local) const { return rotation().rotate(local); }
 
+  /// The parent, or null for a root. Parents do not own their children (objects are owned by the World).
   Transform* parent() const { return parent_; }
   /// Reparents; with `keepWorldPose` the world position and rotation stay as they were.
   /// A null parent makes the object a root. Cycles are refused (the call does nothing).
   void setParent(Transform* parent, bool keepWorldPose = true);
+  /// Direct children in the order they were attached.
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
+  /// The direct child at `index`, or null when out of range.
   Transform* child(int index) const;
   /// A descendant by a path of names separated by '/', e.g. "Sensors/Ground"; null if none.
   Transform* find(std::string_view path) const;
+  /// The topmost ancestor (this transform when it has no parent).
   Transform& root();
+  /// True when `ancestor` is a parent, grandparent and so on (not this transform itself).
   bool isChildOf(const Transform& ancestor) const;
 
  private:

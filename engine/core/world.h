@@ -29,7 +29,9 @@ struct WorldOptions {
   std::filesystem::path dataDir = "data";
   /// The persistent data folder (save files live under it).
   std::filesystem::path saveDir = "save";
+  /// No window and no audio device; frames use the project's fixed headless frame time.
   bool headless = true;
+  /// Seed of the world's one random source; the same seed repeats a run exactly.
   std::uint64_t seed = 1;
 };
 
@@ -42,8 +44,10 @@ class World {
 
   /// The current world; there must be one.
   static World& current();
+  /// True while some world is current (World::current() may be called).
   static bool hasCurrent();
 
+  // The world's parts; each lives as long as the world and is owned by it.
   const WorldOptions& options() const { return options_; }
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
@@ -69,6 +73,8 @@ class World {
   /// Requests destruction at the end of this frame (or after `delaySeconds` of game time).
   /// Destroying an object destroys its children; handles read null after it is freed.
   void destroy(GameObject* object, float delaySeconds = 0);
+  /// Requests destruction of one component at the end of this frame; null or an already
+  /// destroyed component is ignored.
   void destroy(Component* component);
   /// Marks a root object (or the root of `object`) to survive scene loads.
   void keepAcrossLoads(GameObject* object);
@@ -77,7 +83,9 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   /// The first active object with this name, or null.
   GameObject* find(std::string_view name) const;
+  /// The first active object with this tag, or null.
   GameObject* findWithTag(std::string_view tag) const;
+  /// Every active object with this tag, in engine order.
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
 
   /// Live components of type T (or implementing interface T) on active objects, in engine order.
@@ -91,12 +99,12 @@ class World {
     }
     return out;
   }
+  /// The first of findObjectsOfType<T>, or null.
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_) {
       if (!findable(*o, includeInactive)) continue;
-      for (const auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+      if (T* t = o->getComponent<T>()) return t;
     }
     return nullptr;
   }
@@ -118,6 +126,7 @@ class World {
   /// The active scene (the last one loaded).
   Scene& activeScene() { return *activeScene_; }
   const Scene& activeScene() const { return *activeScene_; }
+  /// True when data/scenes/<name>.json (or an inline scene of that name) exists.
   bool sceneExists(const std::string& name) const { return data_.sceneExists(name); }
   /// Replaces the active scene at once (start-up). Throws DataError on bad data and keeps
   /// the current scene then.
@@ -150,7 +159,11 @@ class World {
   static bool findable(const GameObject& object, bool includeInactive = false);
 
   // ---- used by objects and components ----
+  /// Calls awake on a new component (a failure is logged) and then enables it when it is
+  /// enabled on an active object.
   void wake(Component& component);
+  /// Calls onEnable (a failure is logged) and queues start for the next start phase if the
+  /// component has not started yet.
   void enableComponent(Component& component);
 
  private:

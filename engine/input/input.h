@@ -17,13 +17,18 @@ namespace ek {
 
 /// What the sources report for one frame.
 struct InputFrame {
+  /// Buttons held this frame (absent means not held).
   std::map<std::string, bool, std::less<>> buttons;
+  /// Axis values in [-1, 1] (absent means 0).
   std::map<std::string, float, std::less<>> axes;
+  /// Marks `button` held this frame.
   void hold(const std::string& button) { buttons[button] = true; }
   /// Keeps the value of largest magnitude when several sources drive the same axis.
   void push(const std::string& axis, float value);
 };
 
+/// Something that drives named input (a device, the touch overlay, a script); the Input
+/// system owns its sources and polls each once per frame.
 class InputSource {
  public:
   virtual ~InputSource() = default;
@@ -31,12 +36,15 @@ class InputSource {
   virtual void poll(std::uint64_t frame, InputFrame& out) = 0;
 };
 
+/// The input subsystem: merges its sources once per frame and answers the game's queries.
 class Input : public System {
  public:
   /// The input of the current world, or null when it has none.
   static Input* current();
 
+  /// Adds a source, owned from now on; it is polled from the next frame on.
   void addSource(std::unique_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+  /// The first source of type S, or null.
   template <class S>
   S* source() const {
     for (const auto& s : sources_)
@@ -44,8 +52,11 @@ class Input : public System {
     return nullptr;
   }
 
+  /// True while the button is held this frame.
   bool getButton(std::string_view name) const { return held(now_, name); }
+  /// True on the frame the button went down (held now, not held the frame before).
   bool getButtonDown(std::string_view name) const { return held(now_, name) && !held(before_, name); }
+  /// True on the frame the button was let go.
   bool getButtonUp(std::string_view name) const { return !held(now_, name) && held(before_, name); }
   /// The axis value in [-1, 1]; 0 for an axis nobody drives.
   float getAxis(std::string_view name) const;

@@ -21,24 +21,26 @@ std::vector<std::string> names(const nlohmann::json& j, const char* key, const s
   return out;
 }
 
-std::vector<SDL_Scancode> keys(const nlohmann::json& j, const char* key, const std::string& where) {
-  std::vector<SDL_Scancode> out;
+// The names listed under `key`, each turned into a device code by `lookup`; a name it does not
+// know (`invalid`) fails naming the `kind` of input.
+template <class Code, class Lookup>
+std::vector<Code> codes(const nlohmann::json& j, const char* key, const std::string& where, Lookup lookup, Code invalid,
+                        const char* kind) {
+  std::vector<Code> out;
   for (const auto& name : names(j, key, where)) {
-    SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
-    if (code == SDL_SCANCODE_UNKNOWN) fail(where + "." + key, "unknown key \"" + name + "\"");
+    Code code = lookup(name.c_str());
+    if (code == invalid) fail(where + "." + key, std::string("unknown ") + kind + " \"" + name + "\"");
     out.push_back(code);
   }
   return out;
 }
 
+std::vector<SDL_Scancode> keys(const nlohmann::json& j, const char* key, const std::string& where) {
+  return codes(j, key, where, SDL_GetScancodeFromName, SDL_SCANCODE_UNKNOWN, "key");
+}
+
 std::vector<SDL_GameControllerButton> padButtons(const nlohmann::json& j, const char* key, const std::string& where) {
-  std::vector<SDL_GameControllerButton> out;
-  for (const auto& name : names(j, key, where)) {
-    SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
-    if (b == SDL_CONTROLLER_BUTTON_INVALID) fail(where + "." + key, "unknown game-pad button \"" + name + "\"");
-    out.push_back(b);
-  }
-  return out;
+  return codes(j, key, where, SDL_GameControllerGetButtonFromString, SDL_CONTROLLER_BUTTON_INVALID, "game-pad button");
 }
 
 void onlyKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const std::string& where) {

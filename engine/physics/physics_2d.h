@@ -28,6 +28,7 @@ enum class QueryTriggers { Include, Ignore };
 /// A ray's hit. Default-constructed, it is the empty hit (no collider, zero values). It holds
 /// a handle, so a stored hit reads a null collider once that collider is destroyed.
 struct RaycastHit2D {
+  /// The collider hit; reads null once it is destroyed.
   Handle<Collider2D> collider;
   /// World point where the ray entered the shape (the origin when it starts inside one).
   Vec2 point;
@@ -42,6 +43,7 @@ struct RaycastHit2D {
   GameObject* gameObject() const;
   /// The hit collider's body, or null.
   RigidBody2D* rigidbody() const;
+  /// The hit collider's object's transform, or null.
   Transform* transform() const;
 };
 
@@ -64,11 +66,13 @@ class Physics2D {
   /// A collider overlapping the circle, or null.
   static Collider2D* overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::all(),
                                    QueryTriggers triggers = QueryTriggers::Include);
+  /// Every collider overlapping the circle, each once.
   static std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, LayerMask mask = LayerMask::all(),
                                                    QueryTriggers triggers = QueryTriggers::Include);
   /// A collider overlapping the box of `size` centred at `center`, turned by `angleDegrees`.
   static Collider2D* overlapBox(Vec2 center, Vec2 size, float angleDegrees = 0, LayerMask mask = LayerMask::all(),
                                 QueryTriggers triggers = QueryTriggers::Include);
+  /// Every collider overlapping the box, each once.
   static std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
                                                 LayerMask mask = LayerMask::all(),
                                                 QueryTriggers triggers = QueryTriggers::Include);
@@ -78,6 +82,7 @@ class Physics2D {
 
   /// The current world's gravity (from project data unless changed).
   static Vec2 gravity();
+  /// Changes the current world's gravity (world units per second squared) from the next step on.
   static void setGravity(Vec2 gravity);
 };
 

@@ -5,35 +5,24 @@
 
 #include <vector>
 
-#include "engine/physics/collider_2d.h"
+#include "engine/physics/point_list_collider_2d.h"
 
 namespace ek {
 
-class PolygonCollider2D final : public Collider2D {
+class PolygonCollider2D final : public PointListCollider2D {
   EK_COMPONENT(PolygonCollider2D)
 
  public:
-  const std::vector<Vec2>& points() const { return points_; }
-  void setPoints(std::vector<Vec2> points) {
-    points_ = std::move(points);
-    shapeChanged();
-  }
-
-  void declareFields(Fields& f) override {
-    Collider2D::declareFields(f);
-    f("points", points_);
-  }
+  /// No points (no shape) until data or setPoints gives the outline.
+  PolygonCollider2D() : PointListCollider2D({}) {}
 
  protected:
   void describeShape(ShapeSink& shape) const override {
     std::vector<Vec2> moved;
-    moved.reserve(points_.size());
-    for (Vec2 p : points_) moved.push_back(p + offset());
+    moved.reserve(points().size());
+    for (Vec2 p : points()) moved.push_back(p + offset());
     shape.polygon(moved);
   }
-
- private:
-  std::vector<Vec2> points_;
 };
 
 }  // namespace ek

@@ -38,6 +38,7 @@ class RigidBody2D final : public Component {
   /// ignore gravity; static ones never move. May be switched at run time.
   RigidbodyType2D bodyType() const { return bodyType_; }
   void setBodyType(RigidbodyType2D type);
+  /// True for a kinematic body.
   bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
   /// Kinematic when set, dynamic when cleared.
   void setIsKinematic(bool kinematic) { setBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
@@ -48,9 +49,10 @@ class RigidBody2D final : public Component {
   /// Mass in kilograms, whatever the colliders' sizes.
   float mass() const { return mass_; }
   void setMass(float mass);
-  /// Linear and angular damping per second.
+  /// Linear damping per second.
   float drag() const { return drag_; }
   void setDrag(float drag);
+  /// Angular damping per second.
   float angularDrag() const { return angularDrag_; }
   void setAngularDrag(float drag);
   /// When set (the default) the body never turns.
@@ -73,7 +75,9 @@ class RigidBody2D final : public Component {
   Vec2 position() const;
   /// Teleports body and object at once.
   void setPosition(Vec2 position);
+  /// False while the simulation lets a resting body sleep (and before the body exists).
   bool isAwake() const;
+  /// Wakes a sleeping body so it moves again at once; does nothing before the body exists.
   void wakeUp();
 
   /// The colliders moving with this body, in the order they joined it.

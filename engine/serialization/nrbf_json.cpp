@@ -176,9 +176,8 @@ class Parser {
     if (j.is_number()) return j.get<float>();
     if (j.is_object() && j.contains("bits")) {
       std::string bits = text(j["bits"]);
-      unsigned long long v = 0;
       char* end = nullptr;
-      v = std::strtoull(bits.c_str(), &end, 16);
+      unsigned long long v = std::strtoull(bits.c_str(), &end, 16);
       if (bits.empty() || *end != '\0' || v > 0xFFFFFFFFull) fail("bad float bits " + bits);
       return std::bit_cast<float>(static_cast<std::uint32_t>(v));
     }

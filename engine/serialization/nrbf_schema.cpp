@@ -4,12 +4,6 @@
 
 namespace ek::nrbf {
 
-int ClassLayout::memberIndex(std::string_view member) const {
-  for (std::size_t i = 0; i < members.size(); ++i)
-    if (members[i].name == member) return static_cast<int>(i);
-  return -1;
-}
-
 const ClassLayout* Schema::find(std::string_view name) const {
   for (const ClassLayout& layout : classes)
     if (layout.name == name) return &layout;

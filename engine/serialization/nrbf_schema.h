@@ -78,9 +78,6 @@ struct ClassLayout {
   /// everything else is written once, by reference, after the record that refers to it.
   bool valueType = false;
   std::vector<Member> members;
-
-  /// The member with this name, or -1.
-  int memberIndex(std::string_view member) const;
 };
 
 /// The whitelist of one kind of file: the library the game's classes live in and every
