@@ -40,7 +40,7 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
 
 std::string startScene(const ek::World& world, const AppOptions& options) {
   if (!options.scene.empty()) return options.scene;
-  // The demo starts in the first playable scene that exists; a game starts at the title.
+  // The demo starts in the first of the project's demo scenes that exists; a game starts at the title.
   if (options.demo)
     for (const auto& name : world.project().demoScenes)
       if (world.sceneExists(name)) return name;
