@@ -3,17 +3,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/singleton.h"
 #include "engine/core/world.h"
 #include "game/camera/smooth_damp.h"
 #include "game/player/player_controller.h"
 
 CameraController* CameraController::instance() {
-  ek::World& world = ek::World::current();
-  ek::Handle<ek::Component>& slot = world.singletonSlot(typeid(CameraController));
-  if (ek::Component* c = slot.get(); c && !c->isDestroyed()) return static_cast<CameraController*>(c);
-  CameraController* found = world.findObjectOfType<CameraController>();
-  slot = found;
-  return found;
+  // The camera belongs to its scene: found there, never created, not kept across loads.
+  return ek::singletonInstance<CameraController>([]() -> CameraController* { return nullptr; }, false);
 }
 
 void CameraController::declareFields(ek::Fields& f) {
@@ -27,8 +24,7 @@ void CameraController::report(nlohmann::json& entry) const {
 }
 
 void CameraController::awake() {
-  ek::Handle<ek::Component>& slot = world().singletonSlot(typeid(CameraController));
-  if (!slot) slot = this;
+  ek::registerSingletonIfFree(this, false);
   initialPos = transform().position().xy();
 }
 

@@ -53,7 +53,7 @@ void GameManager::ShowTouchControlsOutsideMenus() {
 }
 
 void GameManager::start() {
-  if (ek::isSingletonInstance(this)) startRoutine(StartGame());
+  if (ek::registeredSingleton<GameManager>() == this) startRoutine(StartGame());
 }
 
 ek::Routine GameManager::StartGame() {

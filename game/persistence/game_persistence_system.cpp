@@ -26,10 +26,7 @@ GamePersistenceSystem* GamePersistenceSystem::instance() { return ek::singletonI
 
 void GamePersistenceSystem::awake() {
   // Registers itself when it is the first; a later one stays as a plain component.
-  ek::Handle<ek::Component>& registered = world().singletonSlot(typeid(GamePersistenceSystem));
-  if (ek::Component* holder = registered.get(); holder && !holder->isDestroyed()) return;
-  registered = this;
-  world().keepAcrossLoads(&gameObject());
+  ek::registerSingletonIfFree(this);
 }
 
 fs::path GamePersistenceSystem::folder() const { return world().options().saveDir / slot; }

@@ -12,11 +12,8 @@
 #include "game/player/animation/animator_controller.h"
 
 PlayerController* PlayerController::instance() {
-  ek::World& world = ek::World::current();
-  ek::Handle<ek::Component>& slot = world.singletonSlot(typeid(PlayerController));
-  if (ek::Component* c = slot.get(); c && !c->isDestroyed()) return static_cast<PlayerController*>(c);
-  PlayerController* found = world.findObjectOfType<PlayerController>();
-  if (!found) {
+  return ek::singletonInstance<PlayerController>([]() -> PlayerController* {
+    ek::World& world = ek::World::current();
     // Menu scenes never get a hero of their own.
     if (SceneHelper::IsMenuScene(world.activeScene().name())) return nullptr;
     // Born at the last portal that has a spawn position, else at the origin.
@@ -24,12 +21,8 @@ PlayerController* PlayerController::instance() {
     for (ScenePortal* portal : world.findObjectsOfType<ScenePortal>())
       if (portal->HasSpawnPosition()) at = portal->GetSpawnPosition();
     ek::GameObject* created = world.instantiate(kTemplatePath, at);
-    found = created ? created->getComponentInChildren<PlayerController>(true) : nullptr;
-    if (!found) return nullptr;
-  }
-  slot = found;
-  world.keepAcrossLoads(&found->gameObject());
-  return found;
+    return created ? created->getComponentInChildren<PlayerController>(true) : nullptr;
+  });
 }
 
 void PlayerController::awake() {

@@ -6,8 +6,7 @@
 #include "engine/render/camera.h"
 
 LoadingScreenController* LoadingScreenController::instance() {
-  ek::Component* held = ek::World::current().singletonSlot(typeid(LoadingScreenController)).get();
-  bool registered = held && !held->isDestroyed();
+  bool registered = ek::registeredSingleton<LoadingScreenController>() != nullptr;
   LoadingScreenController* controller = ek::singletonInstance<LoadingScreenController>();
   if (controller && !registered) controller->InitializeComponent();
   return controller;
