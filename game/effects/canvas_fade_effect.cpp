@@ -2,18 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
-
-void CanvasFadeEffect::update() {
-  if (fadeIn) {
-    fadeIn = false;
-    FadeIn();
-  }
-  if (fadeOut) {
-    fadeOut = false;
-    FadeOut();
-  }
-}
+#include "engine/core/game_object.h"
 
 void CanvasFadeEffect::fetchGroup() {
   if (!canvasGroup) canvasGroup = gameObject().getComponentInChildren<ek::CanvasGroup>(true);
@@ -28,22 +17,4 @@ void CanvasFadeEffect::setAlpha(float alpha) {
   alpha_ = std::clamp(alpha, 0.0f, 1.0f);
   fetchGroup();
   if (ek::CanvasGroup* group = canvasGroup.get()) group->alpha = alpha_;
-}
-
-ek::Routine CanvasFadeEffect::_FadeIn() {
-  setAlpha(0);
-  while (fadeSpeed > 0 && alpha() < 1) {
-    setAlpha(alpha() + fadeSpeed * world().clock().deltaTime());
-    co_await ek::NextFrame();
-  }
-  setAlpha(1);
-}
-
-ek::Routine CanvasFadeEffect::_FadeOut() {
-  setAlpha(1);
-  while (fadeSpeed > 0 && alpha() > 0) {
-    setAlpha(alpha() - fadeSpeed * world().clock().deltaTime());
-    co_await ek::NextFrame();
-  }
-  setAlpha(0);
 }

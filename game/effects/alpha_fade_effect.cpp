@@ -1,0 +1,31 @@
+#include "game/effects/alpha_fade_effect.h"
+
+#include "engine/core/world.h"
+
+void AlphaFadeEffect::update() {
+  if (fadeIn) {
+    fadeIn = false;
+    FadeIn();
+  }
+  if (fadeOut) {
+    fadeOut = false;
+    FadeOut();
+  }
+}
+
+ek::Routine AlphaFadeEffect::_FadeIn() {
+  prepareFadeIn();
+  return fade(0, 1);
+}
+
+ek::Routine AlphaFadeEffect::_FadeOut() { return fade(1, 0); }
+
+ek::Routine AlphaFadeEffect::fade(float from, float to) {
+  float direction = to > from ? 1.0f : -1.0f;
+  setAlpha(from);
+  while (canFade() && fadeSpeed > 0 && (to - alpha()) * direction > 0) {
+    setAlpha(alpha() + direction * fadeSpeed * world().clock().deltaTime());
+    co_await ek::NextFrame();
+  }
+  setAlpha(to);
+}
