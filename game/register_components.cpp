@@ -26,6 +26,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
 #include "game/ui/loading_screen.h"
@@ -90,4 +91,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<WaveMovementGameObject>();
   registry.add<SnakeHeadController>();
   registry.add<SnakeBodyController>();
+  registry.add<DialogUI>();
 }
