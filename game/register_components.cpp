@@ -26,6 +26,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
@@ -77,4 +78,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
   registry.add<DialogUI>();
+  registry.add<SettingsController>();
 }
