@@ -13,6 +13,9 @@
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_manager2.h"
 #include "game/flow/scene_portal.h"
+#include "game/inventory/hero_inventory_repository.h"
+#include "game/inventory/inventory_repository.h"
+#include "game/inventory/store_inventory_repository.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -83,6 +86,9 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<InventorySystem::InventoryRepository>();
+  registry.add<InventorySystem::HeroInventoryRepository>();
+  registry.add<InventorySystem::StoreInventoryRepository>();
   registry.add<WayPointsManager>();
   registry.add<WayPointManager>();
   registry.add<FollowWayPoints>();
