@@ -13,6 +13,9 @@
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_manager2.h"
 #include "game/flow/scene_portal.h"
+#include "game/inventory/hero_inventory_repository.h"
+#include "game/inventory/inventory_repository.h"
+#include "game/inventory/store_inventory_repository.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -28,6 +31,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
@@ -85,6 +89,9 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<InventorySystem::InventoryRepository>();
+  registry.add<InventorySystem::HeroInventoryRepository>();
+  registry.add<InventorySystem::StoreInventoryRepository>();
   registry.add<WayPointsManager>();
   registry.add<WayPointManager>();
   registry.add<FollowWayPoints>();
@@ -98,4 +105,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<MovableChainController>();
   registry.add<PlatformSwitchParent>();
   registry.add<DialogUI>();
+  registry.add<SettingsController>();
 }
