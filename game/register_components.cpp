@@ -10,8 +10,16 @@
 #include "game/combat/melee_variants.h"
 #include "game/combat/shield_game_object.h"
 #include "game/combat/sword_controller.h"
+#include "game/combat/training_target.h"
 #include "game/combat/weapon_object_animation_controller.h"
+#include "game/effects/alpha_blink_effect.h"
+#include "game/effects/blink_effect.h"
+#include "game/effects/blood_splat.h"
 #include "game/effects/canvas_fade_effect.h"
+#include "game/effects/combat_effects.h"
+#include "game/effects/remove_ground_effect.h"
+#include "game/effects/splat_particles.h"
+#include "game/effects/sprite_motion_effects.h"
 #include "game/effects/sprite_fade_effect.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -34,6 +42,8 @@
 #include "game/player/input/touch_overlay_controls.h"
 #include "game/player/movable_chain_controller.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_dead_body.h"
+#include "game/player/player_shadow_power_up.h"
 #include "game/player/rope_emulation.h"
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
@@ -106,6 +116,22 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<CombatSystem2D::CombatMeeleGameObject>();
   registry.add<MeleeCombatWeapon>();
   registry.add<WeaponObjectAnimationController>();
+  registry.add<TrainingTarget>();
+  registry.add<PlayerDeadBody>();
+  registry.add<PlayerShadowPowerUp>();
+  registry.add<BlinkEffect>();
+  registry.add<AlphaBlinkEffect>();
+  registry.add<GrowUpEffect>();
+  registry.add<ColorizeSprite>();
+  registry.add<ShakeObject>();
+  registry.add<SplatParticles>();
+  registry.add<SplatParticle>();
+  registry.add<RayCastSplat>();
+  registry.add<BloodSplat>();
+  registry.add<CombatSystem2D::ShootEffect>();
+  registry.add<CombatSystem2D::CrashEffect>();
+  registry.add<CombatSystem2D::FireEffect>();
+  registry.add<RemoveGroundEffect>();
   registry.add<InventorySystem::InventoryRepository>();
   registry.add<InventorySystem::HeroInventoryRepository>();
   registry.add<InventorySystem::StoreInventoryRepository>();

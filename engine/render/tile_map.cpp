@@ -49,11 +49,12 @@ void TileMap::draw(Painter& painter, const Camera& camera) const {
       if (kind && !kind->sprite.empty()) {
         SpriteRef ref = SpriteRef::parse(kind->sprite);
         if (const Texture* t = painter.texture(ref.path)) {
-          painter.texturedQuad(*t, t->cellUv(ref.cell, kind->cellSize), screen, Color::white());
+          painter.texturedQuad(*t, t->cellUv(ref.cell, kind->cellSize), screen, color);
           continue;
         }
       }
-      painter.fillQuad(screen, kind ? kind->color : fallback);
+      Color base = kind ? kind->color : fallback;
+      painter.fillQuad(screen, {base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a});
     }
   }
 }

@@ -28,10 +28,12 @@ class TileMap : public Renderer {
   std::vector<std::string> rows;
   /// Symbols not listed here draw in the placeholder colour of the object's kind.
   std::vector<TileKind> palette;
+  /// Tint multiplied into every tile; its alpha fades the whole map.
+  Color color = Color::white();
 
   void declareFields(Fields& f) override {
     Renderer::declareFields(f);
-    f("tileSize", tileSize)("rows", rows)("palette", palette);
+    f("tileSize", tileSize)("rows", rows)("palette", palette)("color", color);
   }
   Rect bounds() const override;
   void draw(Painter& painter, const Camera& camera) const override;

@@ -6,9 +6,7 @@
 #include "engine/core/object.h"
 #include "game/combat/combat_game_object.h"
 
-namespace ek {
-class Collider2D;
-}
+#include "engine/physics/collider_2d.h"
 
 namespace CombatSystem2D {
 

@@ -6,9 +6,7 @@
 #include "engine/core/object.h"
 #include "game/combat/i_damage_reporter.h"
 
-namespace ek {
-class GameObject;
-}
+#include "engine/core/game_object.h"
 
 class ShieldGameObject : public ek::Component, public CombatSystem2D::IDamageReporter {
   EK_COMPONENT(ShieldGameObject)

@@ -8,10 +8,8 @@
 #include "engine/core/object.h"
 #include "game/combat/hero_equipment_source.h"
 
-namespace ek {
-class GameObject;
-class SpriteRenderer;
-}  // namespace ek
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 
 class WeaponObjectAnimationController : public ek::Component {
   EK_COMPONENT(WeaponObjectAnimationController)

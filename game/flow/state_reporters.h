@@ -28,3 +28,10 @@ class IPlayerStateReporter {
   /// The hero has walked out of an arrival door.
   virtual void OnExitDoor() = 0;
 };
+
+/// Told by a soul when it reaches the hero.
+class ISoulReporter {
+ public:
+  virtual ~ISoulReporter() = default;
+  virtual void OnReceiveSoul() = 0;
+};

@@ -5,11 +5,15 @@
 #include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/combat/sword_controller.h"
+#include "game/effects/sprite_fade_effect.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_portal.h"
 #include "game/flow/state_reporters.h"
 #include "game/player/animation/animator_controller.h"
+#include "game/player/sensors/dash_checker.h"
 
 PlayerController* PlayerController::instance() {
   return ek::singletonInstance<PlayerController>([]() -> PlayerController* {
@@ -30,11 +34,17 @@ void PlayerController::awake() {
   if (!capsuleCollider2D) capsuleCollider2D = gameObject().getComponent<ek::CapsuleCollider2D>();
   if (!collider2D) collider2D = gameObject().getComponent<ek::Collider2D>();
   if (!rigidBody2D) rigidBody2D = gameObject().getComponent<ek::RigidBody2D>();
+  // The template names its parts; a hero built without them finds them below itself.
+  if (!spriteFadeEffect) spriteFadeEffect = gameObject().getComponentInChildren<SpriteFadeEffect>(true);
+  if (!damageFeedbackEffect)
+    damageFeedbackEffect = gameObject().getComponentInChildren<CombatSystem2D::DamageFeedbackEffect>(true);
+  if (!swordController) swordController = gameObject().getComponentInChildren<SwordController>(true);
+  if (!dashChecker) dashChecker = gameObject().getComponentInChildren<DashChecker>(true);
   playAnimation(AnimationId::Idle);
   LoadHeroVariables();
   if (GameManager* manager = GameManager::instance()) {
     godMode = manager->godMode;
-    if (manager->getSouls) soulsNumber = 1000;
+    if (manager->getSouls) setSoulsNumber(1000);
   }
   playerCanMove = true;
   canFlip = true;
@@ -91,25 +101,6 @@ bool PlayerController::spriteHidden() const {
 void PlayerController::setSpriteAlpha(float alpha) {
   ek::GameObject* holder = spriteHolder.get();
   if (auto* sprite = holder ? holder->getComponent<ek::SpriteRenderer>() : nullptr) sprite->color = {1, 1, 1, alpha};
-}
-
-void PlayerController::RestartGameObject() {
-  LoadHeroVariables();
-  playerIsDead = false;
-  health = static_cast<float>(initialHealth);
-  playAnimation(AnimationId::Idle);
-  playerIsClimbing = playerIsAttacking = playerIsRolling = playerIsDoingDashingAttack = false;
-  playerIsJumping = playerIsFinishingDashingAttack = playerIsJumpingFromWall = false;
-  playerIsJumpingFromCorner = playerIsRecovering = isRestoringFromFall = false;
-  playerCanMove = playerCanClimbOnWall = canDoubleJump = canAttack = playerCanLook = true;
-  heartsNumber = 3;
-  if (ek::RigidBody2D* body = rigidBody2D.get()) {
-    body->setBodyType(ek::RigidbodyType2D::Dynamic);
-    body->setGravityScale(1);
-  }
-  setVelocity({});
-  if (ek::GameObject* holder = spriteHolder.get()) holder->setActive(true);
-  world().broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerReborn(); }, "OnPlayerReborn");
 }
 
 AnimatorController* PlayerController::GetAnimatorController() const { return animatorController.get(); }

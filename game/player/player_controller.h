@@ -7,8 +7,11 @@
 //   player_jump.cpp        gravity shaping, jumps, airborne animations, landing
 //   player_roll.cpp        the roll
 //   player_climbing.cpp    walls, ladders, ledges, ropes
-//   player_attacks.cpp     attacks and the dash attack
+//   player_attacks.cpp     the sword combo, air slash and power-up use
+//   player_dash_attack.cpp the dash attack
 //   player_vitals.cpp      counters, their setters and refills, heart use
+//   player_damage.cpp      taking damage, knock-back, death and restart
+//   player_doors.cpp       door passages and prayer
 //   player_fields.cpp      data fields and the --report entry
 
 #include <optional>
@@ -19,6 +22,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/combat/i_damage_reporter.h"
+#include "game/flow/state_reporters.h"
 #include "game/player/animation/animation_id.h"
 #include "game/player/capsule_data.h"
 #include "game/player/i_movable_chain.h"
@@ -32,8 +37,18 @@ class SpriteRenderer;
 }  // namespace ek
 class LayerChecker;
 class AnimatorController;
+class DashChecker;
+class SwordController;
+class SpriteFadeEffect;
+class IPowerUpOwner;
+namespace CombatSystem2D {
+class DamageFeedbackEffect;
+}
 
-class PlayerController : public ek::Component, public IMovableChain {
+class PlayerController : public ek::Component,
+                         public IMovableChain,
+                         public CombatSystem2D::IDamageReporter,
+                         public ISoulReporter {
   EK_COMPONENT(PlayerController)
  public:
   static constexpr const char* kTemplatePath = "Hero/Hero";
@@ -51,6 +66,7 @@ class PlayerController : public ek::Component, public IMovableChain {
   float lowJumpMultiplier = 2;  // gravity factor while rising with jump released
   float dashSpeed = 12;         // roll impulse (also the dash-attack speed)
   float dashDuration = 0.2f;    // seconds a roll lasts
+  float deltaRotationZ = 90;    // degrees: sprite correction of a dash attack facing left
   // Climbing (player_climbing.cpp, player_ladder.cpp, player_rope.cpp).
   float climbSpeed = 4;             // ladder and rope climbing, units/s at full stick
   float slidingRopeSpeed = 0;       // 3 while sliding down a ladder or rope (jump held with down)
@@ -91,6 +107,14 @@ class PlayerController : public ek::Component, public IMovableChain {
   ek::Handle<ek::GameObject> spriteHolder;
   ek::Handle<ek::GameObject> walkSmoke, wallSmoke;
   std::vector<std::string> jumpSfx;         // clip paths
+  ek::Handle<SwordController> swordController;
+  ek::Handle<DashChecker> dashChecker;
+  ek::Handle<CombatSystem2D::DamageFeedbackEffect> damageFeedbackEffect;
+  ek::Handle<SpriteFadeEffect> spriteFadeEffect;
+  std::string damagePrefab;  // template of the remains left on death
+  std::string bloodPrefab;   // template of the blood spilt on each hit
+  std::vector<std::string> attackSfx, damageSfx;  // one plays at random
+  std::string combo1Sfx, combo2Sfx, combo3Sfx, recoverHealthSfx;
 
   // ---- state flags ----
   bool isControlable = true;
@@ -152,6 +176,17 @@ class PlayerController : public ek::Component, public IMovableChain {
   void setSpPoints(float value);
   /// The SP value the HUD was last told (the HUD shows 0 while a cost exceeds what is left).
   float spPointsShown() const { return spPointsShown_; }
+  // The other counters are read directly; these setters keep their rules and tell the HUD
+  // about changes.
+  /// Clamped to [0, initialHealth].
+  void setHealth(float value);
+  /// Clamped to [0, initialMpPoints]; like SP, a request below 0 keeps the stored points.
+  void setMpPoints(float value);
+  /// Stored as 0 at least; the HUD hears the value asked for.
+  void setSoulsNumber(int value);
+  void setHeartsNumber(int value);
+  /// Stored unchanged.
+  void setHeroLevel(int value);
 
   // Refill state.
   float recoverHpSpeed = 0, recoverSpSpeed = 0;
@@ -164,6 +199,23 @@ class PlayerController : public ek::Component, public IMovableChain {
   void RecoverSp(float amount, float speed);
 
   // ---- operations other parts of the game call ----
+  /// One more healing heart (heart pick-ups).
+  void GiveHeart() { setHeartsNumber(heartsNumber + 1); }
+  /// A soul reached the hero: 10 souls more.
+  void OnReceiveSoul() override { setSoulsNumber(soulsNumber + 10); }
+  /// A hit: ignored while immune (recovering, dead, rolling, dash-attacking) or outside the
+  /// in-game state; otherwise blink, lose the points (not in god mode), bleed, and either
+  /// recover with a knock-back or die (player_damage.cpp).
+  void TakeDamage(int damagePoints) override;
+  /// Death: souls left behind, remains, game over. A god-mode hero falling into a kill zone
+  /// goes back to its last ground position instead.
+  void Die() override;
+  /// Kneels at a checkpoint: no control until FinishPray.
+  void Pray();
+  /// Rises again once the checkpoint's level-up screen has closed.
+  void FinishPray() { startRoutine(_FinishPray()); }
+  /// Whether the hero holds a power-up.
+  bool HasPowerUp() const;
   /// Stops the hero and puts it at (x, y, 0).
   void UpdatePosition(float x, float y);
   /// Stops the hero and moves it to x, keeping its y.
@@ -235,6 +287,23 @@ class PlayerController : public ek::Component, public IMovableChain {
   ek::Routine CheckDash();
   ek::Routine RecoverSpRoutine();
   ek::Routine RecoverHpRoutine();
+  ek::Routine HealingPause();
+  ek::Routine KnockBack();
+  ek::Routine _FinishPray();
+  ek::Routine HandlePowerUp();
+  ek::Routine HandleJumpAttack();
+  ek::Routine HandleCombo();
+  /// One window for the next combo hit; true when the hit came.
+  ek::Routine ComboWindow(const std::string& comboSfx, AnimationId animation, bool& executed);
+  void ComboHit(const std::string& comboSfx, AnimationId animation);
+  void PayAttackSp();
+  void SwingSword(float delay, float duration);
+  ek::Routine FinishDashAttack();
+  ek::Routine OnExitDash();
+  void SetSpriteHolderRotationZ(float degrees);
+  void HideDustEffects();
+  IPowerUpOwner* powerUpHolderController() const;
+  void SpillSouls();
   // Climbing routines.
   ek::Routine JumpFromWall();
   ek::Routine FinishGrabOnWall();

@@ -5,7 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/combat/sword_controller.h"
+#include "game/effects/sprite_fade_effect.h"
 #include "game/player/animation/animator_controller.h"
+#include "game/player/sensors/dash_checker.h"
 #include "game/player/player_controller.h"
 #include "game/player/sensors/layer_checker.h"
 
@@ -25,6 +29,10 @@ void PlayerController::declareFields(ek::Fields& f) {
   f("isControlable", isControlable);
   f("initialHealth", initialHealth)("initialSpPoints", initialSpPoints)("initialMpPoints", initialMpPoints);
   f("strength", strength);
+  f("deltaRotationZ", deltaRotationZ)("swordController", swordController)("dashChecker", dashChecker);
+  f("damageFeedbackEffect", damageFeedbackEffect)("spriteFadeEffect", spriteFadeEffect);
+  f("damagePrefab", damagePrefab)("bloodPrefab", bloodPrefab)("attackSfx", attackSfx)("damageSfx", damageSfx);
+  f("combo1Sfx", combo1Sfx)("combo2Sfx", combo2Sfx)("combo3Sfx", combo3Sfx)("recoverHealthSfx", recoverHealthSfx);
 }
 
 namespace {

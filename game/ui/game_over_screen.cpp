@@ -1,6 +1,7 @@
 #include "game/ui/game_over_screen.h"
 
 #include "engine/core/singleton.h"
+#include "engine/input/input.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/flow/game_manager.h"
@@ -31,6 +32,11 @@ bool GameOverScreen::onMessage(std::string_view name, const ek::MessageArg& /*ar
   if (name != "RestartGame") return false;
   RestartGame();
   return true;
+}
+
+void GameOverScreen::update() {
+  ek::Input* input = ek::Input::current();
+  if (active && input && (input->getButtonDown("Jump") || input->getButtonDown("Submit"))) RestartGame();
 }
 
 void GameOverScreen::ShowScreen() {

@@ -28,6 +28,8 @@ class GameOverScreen : public ek::Component {
   void report(nlohmann::json& entry) const override;
   /// "RestartGame" (the restart button's click) restarts.
   bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
+  /// Jump or Submit presses the restart button once the screen is up (no pointer needed).
+  void update() override;
 
   /// Counts the death, then shows the screen (after an advertisement, when one is drawn).
   void ShowScreen();

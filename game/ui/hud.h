@@ -29,6 +29,15 @@ class HUD : public ek::Component, public ISceneStateReporter {
   void UpdateMainCamera();
   void UpdateHealth(float value) { health = value; }
   void UpdatePowerUpAmount(float amount) { powerUpsAmount = amount; }
+  // What the hero's counters tell; the bars and texts that show them come with the HUD.
+  void UpdateInitialHealth(float /*max*/) {}
+  void UpdateInitialSpPoints(float /*max*/) {}
+  void UpdateInitialMpPoints(float /*max*/) {}
+  void UpdateSpPoints(float /*value*/) {}
+  void UpdateMpPoints(float /*value*/) {}
+  void UpdateHeroLevel(int /*heroLevel*/) {}
+  void UpdateHeartsNumber(int /*hearths*/) {}
+  void UpdateSoulsNumber(int /*soulsNumber*/) {}
 
   void OnLoadSceneStart() override;
   void OnNewSceneLoaded() override;

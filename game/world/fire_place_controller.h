@@ -10,4 +10,6 @@ class FirePlaceController : public ek::Component {
  public:
   /// The checkpoint of the loaded scenes, or null.
   static FirePlaceController* instance();
+  /// Lights the fire again after a prayer (the fire itself comes with the checkpoints).
+  void ShowFirePlace() {}
 };

@@ -1,0 +1,34 @@
+#include "game/effects/remove_ground_effect.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "game/audio/sfx.h"
+
+void RemoveGroundEffect::RemoveGround() {
+  if (removed) return;
+  removed = true;
+  if (!animator) animator = gameObject().getComponent<ek::Animator>();
+  PlaySfx(removeSfx);
+  if (ek::Animator* a = animator.get()) a->play("Remove");
+  startRoutine(_Restore());
+}
+
+ek::Routine RemoveGroundEffect::_Restore() {
+  co_await ek::Wait(delayDisable);
+  if (ek::Animator* a = animator.get()) a->play("Hide");
+  co_await ek::Wait(kHideDuration);
+  removed = false;
+}
+
+bool RemoveGroundEffect::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) {
+  if (name != "RemoveGround") return false;
+  RemoveGround();
+  return true;
+}
+
+void RemoveGroundEffect::report(nlohmann::json& entry) const {
+  ek::Animator* a = animator.get();
+  entry["removeGround"] = {{"removed", removed}, {"state", a ? a->currentStateName() : ""}};
+}
