@@ -9,6 +9,10 @@
 #include "game/ui/loading_screen.h"
 #include "game/world/fire_place_controller.h"
 
+bool SceneHelper::NeedsToComeBack(const PlayerController& hero) {
+  return !hero.playerIsDead && (hero.spriteHidden() || !hero.isControlable);
+}
+
 SceneHelper* SceneHelper::instance() { return ek::singletonInstance<SceneHelper>(); }
 
 void SceneHelper::report(nlohmann::json& entry) const {
@@ -75,6 +79,8 @@ ek::Routine SceneHelper::_LoadScene(SceneId sceneId) {
     ek::logError("scene \"", sceneName, "\" could not be loaded: ", load->error);
     co_await _HideLoadingScreen();
     if (GameManager* game = GameManager::instance()) game->SceneLoaded();
+    // The hero faded out into the door it came through; it steps back out of it.
+    if (PlayerController* hero = PlayerController::instance(); hero && NeedsToComeBack(*hero)) co_await hero->ExitDoor();
     co_return;
   }
   if (PlayerController* hero = PlayerController::instance()) hero->Hide();
@@ -123,6 +129,8 @@ ek::Routine SceneHelper::_LoadScene(SceneId sceneId) {
     ek::logWarning("scene \"", sceneName, "\" has no portal with a spawn position; the hero stays where it is");
   }
   co_await _HideLoadingScreen();
+  // Without an arrival door nothing would show the hero again or give control back.
+  if (!arrival && NeedsToComeBack(*hero)) co_await hero->ExitDoor();
 
   // 11–12: the arrival door, except on the first floor.
   co_await ek::Wait(kBeforeDoorSeconds);

@@ -14,6 +14,8 @@
 
 class ScenePortal;
 
+class PlayerController;
+
 class SceneHelper : public ek::Component, public IGameStateReporter {
   EK_COMPONENT(SceneHelper)
 
@@ -40,6 +42,8 @@ class SceneHelper : public ek::Component, public IGameStateReporter {
   static bool IsMenuScene(std::string_view sceneName);
   /// The identifier named `sceneName`; MainScreen for a name that is none.
   static SceneId GetSceneIdFromName(std::string_view sceneName);
+  /// A living hero left faded out or without control by a passage that did not end at a door.
+  static bool NeedsToComeBack(const PlayerController& hero);
   /// The identifier of the active scene (MainScreen when its name is none).
   SceneId GetCurrentSceneId() const;
   SceneId GetSceneToLoad() const { return sceneToLoad; }

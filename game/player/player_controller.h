@@ -281,6 +281,8 @@ class PlayerController : public ek::Component,
   /// Counters and the saved position from the current save slot (see player_vitals.cpp).
   void LoadHeroVariables();
 
+  /// The foot finds ground the hero stands on (not a one-way platform it is passing through).
+  bool standsOn(const ek::Handle<LayerChecker>& foot) const;
   ek::Routine RestoreCollider();
   ek::Routine HandleJumpAnimation();
   ek::Routine HandleisRestoringFromFall();

@@ -57,6 +57,8 @@ void PlayerController::TakeDamage(int damagePoints) {
 ek::Routine PlayerController::KnockBack() {
   playerCanMove = false;
   playAnimation(AnimationId::Hurt);
+  // From a standstill: added to a run at full speed the push would barely stop the hero.
+  setVelocity({});
   addImpulse({-kKnockBackX * ek::sign(transform().right().x), kKnockBackY});
   co_await ek::Wait(kKnockBackDuration);
   setVelocity({});

@@ -2,6 +2,7 @@
 // crouching and facing.
 
 #include "engine/core/world.h"
+#include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/platform_effector_2d.h"
 #include "game/player/player_controller.h"
@@ -9,6 +10,8 @@
 
 namespace {
 constexpr float kColliderRestoreDelay = 0.4f;  // seconds the body stays off a dropped platform
+constexpr float kRisingSpeed = 0.05f;   // units/s: faster than this upwards is not standing
+constexpr float kOverlapTolerance = 0.05f;  // units the body may sink into a platform's top
 
 bool touching(const ek::Handle<LayerChecker>& sensor) {
   LayerChecker* s = sensor.get();
@@ -18,8 +21,23 @@ bool touching(const ek::Handle<LayerChecker>& sensor) {
 
 void PlayerController::CheckWall() { playerIsOnWall = touching(wallChecker); }
 
+// A foot on a one-way platform counts only when the hero is on top of it: rising through it,
+// or still partly inside it, the feet find its top but there is nothing to stand on (a jump
+// pressed there would be a second ground jump).
+bool PlayerController::standsOn(const ek::Handle<LayerChecker>& foot) const {
+  if (!touching(foot)) return false;
+  ek::Collider2D* platform = foot->colliderTouched.get();
+  if (!platform || !platform->gameObject().getComponent<ek::PlatformEffector2D>()) return true;
+  if (velocity().y > kRisingSpeed) return false;
+  ek::CapsuleCollider2D* body = capsuleCollider2D.get();
+  float bottom = body && body->isInSimulation()
+                     ? body->bounds().min.y
+                     : transform().position().y + standCapsuleData.offset.y - standCapsuleData.size.y / 2;
+  return bottom >= platform->bounds().max.y - kOverlapTolerance;
+}
+
 void PlayerController::CheckGround() {
-  playerIsOnGround = touching(footA) || touching(footB);
+  playerIsOnGround = standsOn(footA) || standsOn(footB);
   if (playerIsOnGround) startSliding = false;
 }
 
