@@ -35,6 +35,8 @@
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
+#include "game/pickups/chest_controller.h"
+#include "game/pickups/pick_ups.h"
 #include "game/pickups/soul_controller.h"
 #include "game/player/animation/animation_position.h"
 #include "game/player/animation/animator_controller.h"
@@ -96,6 +98,11 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<JoysticksUIController>();
   registry.add<HUD>();
   registry.add<SoulController>();
+  registry.add<CombatSystem2D::HeartPickUpController>();
+  registry.add<CombatSystem2D::HeartPickUp>();
+  registry.add<CombatSystem2D::CollectablePickUp>();
+  registry.add<CombatSystem2D::RewardController>();
+  registry.add<ChestController>();
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
   registry.add<AnimatorController>();

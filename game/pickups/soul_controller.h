@@ -1,18 +1,48 @@
 #pragma once
-/// A soul pick-up. This is the part the game manager needs to put lost souls back into the
-/// world; homing in on the hero and being absorbed come with the pick-ups themselves.
+/// A soul: after a moment of rest it homes in on the hero, once the hero is near, and is
+/// absorbed on touching it (the hero gains its souls through ISoulReporter).
+
+#include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "game/combat/tag_id.h"
+
+namespace ek {
+class Collider2D;
+class Transform;
+}  // namespace ek
 
 class SoulController : public ek::Component {
   EK_COMPONENT(SoulController)
 
  public:
-  /// Set once the soul has been released into the world.
+  /// The rest before homing lasts between this less one and this many seconds.
+  float delayActivationMax = 2;
+  /// Units per second while homing.
+  float speed = 8;
   bool active = false;
+  TagId targetTag = TagId::Player;
+  std::string sfx, absorbSfx;
+  /// Effect template left where the soul is absorbed.
+  std::string consumeSoul;
+  /// Added to the target's position: where the soul flies to.
+  ek::Vec3 offset;
 
-  void declareFields(ek::Fields& f) override { f("active", active); }
+  void declareFields(ek::Fields& f) override;
+  void report(nlohmann::json& entry) const override;
+  void update() override;
+  void onTriggerEnter2D(ek::Collider2D& other) override;
 
-  /// Releases a soul restored where the hero died.
-  void ActivateOnWorld() { active = true; }
+  /// Releases a soul a defeated enemy has just dropped.
+  void Activate();
+  /// Releases a soul restored where the hero died: the same, in silence.
+  void ActivateOnWorld();
+
+ private:
+  void scatter();
+  ek::Routine _Activate();
+  ek::GameObject* liveTarget();
+
+  ek::Handle<ek::GameObject> target_;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// Runs the emberkeep executable's own start-up headless on a scene with a scripted input file,
+// in a fresh save folder, and hands back its --report.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/game_app.h"
+#include "app/options.h"
+#include "support/world_fixture.h"
+
+namespace ektest {
+
+/// The report of `frames` frames on `scene` driven by `script` (a path under tests/data).
+inline nlohmann::json runHeadless(const std::string& scene, const std::string& script, int frames) {
+  ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+  auto folder = std::filesystem::temp_directory_path() / ("emberkeep-run-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> args = {"--headless", "--scene", scene, "--input", (sourceDir() / "tests/data" / script).string(),
+                                   "--frames", std::to_string(frames), "--save-dir", (folder / "save").string(),
+                                   "--report", (folder / "r.json").string(), "--data", (sourceDir() / "data").string()};
+  EXPECT_EQ(runGame(parseOptions(args)), 0);
+  std::ifstream in(folder / "r.json");
+  nlohmann::json report = nlohmann::json::parse(in);
+  std::filesystem::remove_all(folder);
+  return report;
+}
+
+/// Every top-level object of the report with that name.
+inline std::vector<nlohmann::json> reportObjects(const nlohmann::json& report, const std::string& name) {
+  std::vector<nlohmann::json> out;
+  for (const auto& o : report["objects"])
+    if (o["name"] == name) out.push_back(o);
+  return out;
+}
+
+}  // namespace ektest
