@@ -282,7 +282,9 @@ class PlayerController : public ek::Component,
   void LoadHeroVariables();
 
   /// The foot finds ground the hero stands on (not a one-way platform it is passing through).
-  bool standsOn(const ek::Handle<LayerChecker>& foot) const;
+  bool standsOn(const ek::Handle<LayerChecker>& foot);
+  /// The one-way platform the hero's body was last inside, while it rises out of it.
+  ek::Handle<ek::Collider2D> platformRisenThrough;
   ek::Routine RestoreCollider();
   ek::Routine HandleJumpAnimation();
   ek::Routine HandleisRestoringFromFall();

@@ -21,19 +21,25 @@ bool touching(const ek::Handle<LayerChecker>& sensor) {
 
 void PlayerController::CheckWall() { playerIsOnWall = touching(wallChecker); }
 
-// A foot on a one-way platform counts only when the hero is on top of it: rising through it,
-// or still partly inside it, the feet find its top but there is nothing to stand on (a jump
-// pressed there would be a second ground jump).
-bool PlayerController::standsOn(const ek::Handle<LayerChecker>& foot) const {
+// A foot on a one-way platform counts only when the hero is on top of it. Passing up through
+// it, the feet find its top while the body is still inside, and again just after the body has
+// come out; neither is standing (a jump pressed there would be a second ground jump). A jump
+// from the platform itself still leaves it as from any ground.
+bool PlayerController::standsOn(const ek::Handle<LayerChecker>& foot) {
   if (!touching(foot)) return false;
   ek::Collider2D* platform = foot->colliderTouched.get();
   if (!platform || !platform->gameObject().getComponent<ek::PlatformEffector2D>()) return true;
-  if (velocity().y > kRisingSpeed) return false;
   ek::CapsuleCollider2D* body = capsuleCollider2D.get();
   float bottom = body && body->isInSimulation()
                      ? body->bounds().min.y
                      : transform().position().y + standCapsuleData.offset.y - standCapsuleData.size.y / 2;
-  return bottom >= platform->bounds().max.y - kOverlapTolerance;
+  if (bottom < platform->bounds().max.y - kOverlapTolerance) {
+    platformRisenThrough = platform;
+    return false;
+  }
+  if (velocity().y > kRisingSpeed && platformRisenThrough.get() == platform) return false;
+  platformRisenThrough = nullptr;
+  return true;
 }
 
 void PlayerController::CheckGround() {
