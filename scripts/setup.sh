@@ -69,6 +69,7 @@ ek_build_progress() {
                               }
                               next }
     /^ninja: no work to do/ { next }
+    /^-- / { next }  # the configure step re-run by the build: its own chatter
     { print; fflush() }'
 }
 

@@ -7,11 +7,14 @@
 //
 // Writes go through a temporary file and a rename, so a failed write keeps the previous
 // value; the failure still reaches the caller. Identifiers used as file names are checked.
+// What a crash interrupted is tidied when the save system wakes.
 
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -142,6 +145,10 @@ class SaveSystem : public ek::Component {
   std::optional<GameData> LoadGameData() const;
   /// Stores the record's scene, play time and score.
   void SaveGameData(SlotId slot, const GameData& gameData);
+  /// A new game in `slot`: afterwards it holds the record's scene, play time and score and
+  /// nothing else. One step: after a crash the slot is either as it was or wholly new.
+  /// Throws SaveFileError when it fails (the slot stays as it was).
+  void ResetSlot(SlotId slot, const GameData& start);
   void SaveGameData(const GameData& gameData);
   /// LoadGameData of Slot0, Slot1 and Slot2.
   std::array<std::optional<GameData>, 3> LoadSlots() const;
@@ -181,6 +188,8 @@ class SaveSystem : public ek::Component {
 
  private:
   std::filesystem::path slotFolder(SlotId slot) const;
+  /// The value files SaveGameData writes, by name.
+  static std::vector<std::pair<std::string, SavedObject>> gameDataFiles(const GameData& gameData);
   void saveInt(VariableId id, int value) { SaveGameObjectState(id, SavedObject::of(std::int32_t{value})); }
   int loadInt(VariableId id, int defaultValue) const { return LoadGameObjectState<std::int32_t>(id, defaultValue); }
   void saveVector(VariableId id, float x, float y, float z) {
