@@ -83,6 +83,7 @@ void SaveSystem::SaveGameObjectState(SlotId slot, const std::string& id, const S
   fs::create_directories(file.parent_path(), ec);
   if (ec) throw SaveFileError(file.parent_path().string() + ": the folder cannot be created: " + ec.message());
   writeSavedObject(file, object, saveSlotSchema(), Scrambling::Scrambled);
+  writesFailing_ = false;
 }
 
 void SaveSystem::SaveGameObjectState(SlotId slot, VariableId id, const SavedObject& object) {
@@ -251,6 +252,7 @@ void SaveSystem::ResetSlot(SlotId slot, const GameData& start) {
       for (const auto& [id, object] : gameDataFiles(start))
         writeSavedObject(fresh / (id + ".dat"), object, saveSlotSchema(), Scrambling::Scrambled);
     });
+    writesFailing_ = false;
   } catch (const SaveFileError&) {
     throw;
   } catch (const std::runtime_error& e) {
@@ -323,6 +325,17 @@ void SaveSystem::DeleteGame() {
   }
 }
 
+// ---- failed writes ----
+
+void SaveSystem::ReportWriteFailure(const std::exception& failure) {
+  if (writesFailing_) return;
+  writesFailing_ = true;
+  const std::string message = "Progress cannot be saved (" + std::string(failure.what()) +
+                              "). What was saved before is kept; free some space or make the save folder writable.";
+  ek::logError(message);
+  world().broadcast<ISaveFailureReporter>([&](ISaveFailureReporter& r) { r.OnSaveFailed(message); }, "OnSaveFailed");
+}
+
 // ---- scene-object state ----
 
 void SaveSystem::scanSavables(bool saving, bool onGame) {
@@ -337,6 +350,9 @@ void SaveSystem::scanSavables(bool saving, bool onGame) {
         if (onGame) savable->OnLoadGame(*state);
         else savable->LoadState(*state);
       }
+    } catch (const SaveFileError& e) {
+      if (saving) ReportWriteFailure(e);
+      else ek::logError("state of ", persistent->gameObject().name, " (\"", id, "\") not loaded: ", e.what());
     } catch (const std::exception& e) {
       // One bad object must not keep the others (or the scene change) from going on.
       ek::logError("state of ", persistent->gameObject().name, " (\"", id, "\") not ", saving ? "saved" : "loaded", ": ",

@@ -171,6 +171,14 @@ class SaveSystem : public ek::Component {
   /// failures are ignored.
   void DeleteGame();
 
+  // ---- failed writes ----
+  /// For callers whose write failed (a full disk, a read-only folder): logs one clear
+  /// message for the player until a write succeeds again, and tells every
+  /// ISaveFailureReporter. The values saved before stay readable.
+  void ReportWriteFailure(const std::exception& failure);
+  /// True from a reported failure until the next write that succeeds.
+  bool writesFailing() const { return writesFailing_; }
+
   // ---- scene-object state ----
   /// For every PersistentGameObject of the loaded scenes whose object also carries an
   /// ISavableGameObject: stores its SaveState() under its identifier in the current slot.
@@ -197,6 +205,7 @@ class SaveSystem : public ek::Component {
   }
   ek::Vec3 loadVector(VariableId id) const;
   void scanSavables(bool saving, bool onGame);
+  bool writesFailing_ = false;
 
   /// The value of type T stored as `id`; nullopt when missing, unreadable (logged) or of
   /// another type.
@@ -214,6 +223,14 @@ class SaveSystem : public ek::Component {
   T loadTyped(SlotId slot, const std::string& id, T defaultValue) const {
     return tryLoadTyped<T>(slot, id).value_or(std::move(defaultValue));
   }
+};
+
+/// Told when saving starts to fail (once until saving works again), with the message the
+/// player is shown.
+class ISaveFailureReporter {
+ public:
+  virtual ~ISaveFailureReporter() = default;
+  virtual void OnSaveFailed(const std::string& message) = 0;
 };
 
 /// Throws std::invalid_argument naming `id` unless it is a plain file name: not empty, no

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 
 HUD* HUD::instance() { return ek::singletonInstance<HUD>(); }
@@ -27,7 +28,13 @@ void HUD::update() {
 }
 
 void HUD::OnLoadSceneStart() {
-  if (SaveSystem* save = SaveSystem::instance()) save->SaveTimePlaying(timePlaying);
+  SaveSystem* save = SaveSystem::instance();
+  if (!save) return;
+  try {
+    save->SaveTimePlaying(timePlaying);
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);
+  }
 }
 
 void HUD::OnNewSceneLoaded() {

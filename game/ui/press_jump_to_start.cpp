@@ -19,8 +19,7 @@ void PressJumpToStart::update() {
   try {
     save->ResetSlot(SlotId::Slot0, start);
   } catch (const SaveFileError& e) {
-    // The game still starts; the slot keeps what it held.
-    ek::logError("the new game could not be saved: ", e.what());
+    save->ReportWriteFailure(e);  // the game still starts; the slot keeps what it held
   }
   loader->LoadScene(start.currentSceneId);
 }

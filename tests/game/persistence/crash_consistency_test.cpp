@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -34,18 +35,26 @@ namespace {
 // long enough to reach the next round's range.
 constexpr std::int64_t kRoundStride = 10'000;
 
+// A kill tests what is on the disk at that moment, which does not depend on waiting for the
+// disk itself: memory-backed files, where the machine has them, make the rounds fast.
+fs::path fastFolder() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 class CrashConsistencyTest : public ektest::WorldFixture {
  protected:
-  CrashConsistencyTest() {
+  CrashConsistencyTest() : WorldFixture(ektest::sourceDir() / "data", fastFolder()) {
     loadScene("Room", {{"objects", {{{"name", "Hero"}, {"tag", "Player"}}}}});
     saves = SaveSystem::instance();
     persistence = Persistence::GamePersistenceSystem::instance();
   }
 
-  /// What the game saves, generation after generation, until killed.
-  [[noreturn]] void saveForever(std::int64_t first) {
+  /// In a child process: what the game saves, generation after generation, until killed
+  /// (or after `count` generations when it is positive).
+  [[noreturn]] void saveGenerations(std::int64_t first, int count = 0) {
     ::alarm(20);  // never outlive a parent that failed
-    for (auto g = static_cast<std::int32_t>(first);; ++g) {
+    for (auto g = static_cast<std::int32_t>(first); count <= 0 || g < first + count; ++g) {
       saves->SetCurrentSlot(SlotId::Slot0);
       saves->SaveHeroLevel(g);
       saves->SaveHeroSouls(g);
@@ -59,6 +68,17 @@ class CrashConsistencyTest : public ektest::WorldFixture {
       saves->ResetSlot(SlotId::Slot2, start);
       saves->SaveGameObjectState(SlotId::Slot2, VariableId::HeroLevel, SavedObject::of(std::int32_t{g}));
     }
+    ::_exit(0);
+  }
+
+  /// How long a child takes to start and save one whole generation here.
+  std::chrono::microseconds oneGeneration() {
+    auto started = std::chrono::steady_clock::now();
+    pid_t child = ::fork();
+    if (child == 0) saveGenerations(1, 1);
+    ::waitpid(child, nullptr, 0);
+    fs::remove_all(saveDir());
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   }
 
   /// The generation a value file holds; nullopt when it is missing. A file that does not
@@ -112,9 +132,11 @@ TEST_F(CrashConsistencyTest, EveryKillLeavesEachFileOldOrNewAndTheResetSlotWhole
   const char* configured = std::getenv("EK_KILL_ROUNDS");
   const int rounds = configured ? std::atoi(configured) : 1000;
   std::mt19937 random(20261224);
-  // Kill times spread evenly on a log scale from 50 µs to 50 ms: early kills land in the
-  // first writes, late ones in later generations (each write waits for the disk).
-  std::uniform_real_distribution<double> logDelay(std::log(50.0), std::log(50'000.0));
+  // Kill times spread evenly on a log scale from 50 µs to three generations (each write
+  // waits for the disk, so that depends on the machine): early kills land in the first
+  // writes, late ones in the new-game reset and after it.
+  const double generation = static_cast<double>(oneGeneration().count());
+  std::uniform_real_distribution<double> logDelay(std::log(50.0), std::log(std::max(1000.0, 3 * generation)));
   const std::set<std::string> allowed = {"Slot0", "Slot0/000104.dat", "Slot0/000105.dat", "Slot0/000301.dat",
                                          "slot0", "slot0/game.data",  "Slot2",            "Slot2/000002.dat",
                                          "Slot2/000003.dat", "Slot2/00FF02.dat", "Slot2/000104.dat"};
@@ -123,7 +145,7 @@ TEST_F(CrashConsistencyTest, EveryKillLeavesEachFileOldOrNewAndTheResetSlotWhole
   for (int round = 0; round < rounds; ++round) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForever(round * kRoundStride + 1);
+    if (child == 0) saveGenerations(round * kRoundStride + 1);
     std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::exp(logDelay(random)))));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -166,7 +188,8 @@ TEST_F(CrashConsistencyTest, EveryKillLeavesEachFileOldOrNewAndTheResetSlotWhole
   }
   EXPECT_TRUE(last.contains("reset score")) << "no kill came after a whole generation";
   EXPECT_GT(killedMidWrite, 0) << "no kill interrupted a write";
-  std::printf("%d kills survived, %d of them in the middle of a write\n", rounds, killedMidWrite);
+  std::printf("%d kills survived, %d of them in the middle of a write (one generation: %.1f ms)\n", rounds, killedMidWrite,
+              generation / 1000);
 }
 
 }  // namespace
