@@ -2,6 +2,7 @@
 
 #include "engine/data/registry.h"
 #include "game/audio/audio_manager.h"
+#include "game/camera/area_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/effects/canvas_fade_effect.h"
 #include "game/effects/sprite_fade_effect.h"
@@ -28,9 +29,11 @@
 #include "game/services/advertising.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
+#include "game/ui/hud_title_fade.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
 #include "game/ui/press_jump_to_start.h"
+#include "game/ui/status_bar_ui.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -55,6 +58,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayerController>();
   registry.add<JoysticksUIController>();
   registry.add<HUD>();
+  registry.add<StatusBarUI>();
+  registry.add<HudTitleFade>();
   registry.add<SoulController>();
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
@@ -65,6 +70,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<DashChecker>();
   registry.add<DashObject>();
   registry.add<CameraController>();
+  registry.add<AreaManager>();
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
   registry.add<CombatSystem2D::AutoDesactivate>();

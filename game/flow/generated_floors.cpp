@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/data/data_store.h"
 #include "game/flow/floor_layout.h"
+#include "game/flow/floor_scenery.h"
 #include "game/flow/scene_id.h"
 #include "game/flow/scene_portal.h"
 
@@ -39,6 +40,8 @@ nlohmann::json GenerateFloor(int floor) {
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back(GameManager());
   objects.push_back(MainCamera({0, 3}));
+  // The view stays between the walls, from just below the ground's top to the walls' top.
+  objects.push_back(FloorScenery::CameraArea({left, -1}, {right, kWallHeight}));
   objects.push_back(Backdrop({middle, kWallHeight / 2}, {width, kWallHeight}, sky));
   objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
   objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
