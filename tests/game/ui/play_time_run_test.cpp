@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "app/game_app.h"
 #include "game/flow/game_manager.h"
@@ -60,9 +59,10 @@ TEST(PlayTimeRunTest, TitleToFloor2SavesTheTimeCountedBeforeTheLastLoadStarted) 
       "'" + tool + "' --save-dir '" + options.saveDir.string() + "' slots > '" + (dir / "out.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::string out = slurp(dir / "out.txt");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(out, m, std::regex("Slot0: scene \\w+, play time ([0-9.]+) s"))) << out;
-  EXPECT_NEAR(std::stof(m[1].str()), countedOnFloor1, 0.01) << out;
+  const std::string label = ", play time ";
+  std::size_t slot = out.find("Slot0: scene "), at = out.find(label, slot);
+  ASSERT_TRUE(slot != std::string::npos && at != std::string::npos) << out;
+  EXPECT_NEAR(std::stof(out.substr(at + label.size())), countedOnFloor1, 0.01) << out;
   fs::remove_all(dir);
 }
 
