@@ -14,6 +14,9 @@
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_manager2.h"
 #include "game/flow/scene_portal.h"
+#include "game/inventory/hero_inventory_repository.h"
+#include "game/inventory/inventory_repository.h"
+#include "game/inventory/store_inventory_repository.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -22,11 +25,15 @@
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
 #include "game/player/input/touch_overlay_controls.h"
+#include "game/player/movable_chain_controller.h"
 #include "game/player/player_controller.h"
+#include "game/player/rope_emulation.h"
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/settings/settings_controller.h"
+#include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
 #include "game/ui/hud_title_fade.h"
@@ -38,7 +45,14 @@
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
 #include "game/world/fire_place_controller.h"
+#include "game/world/follow_way_points.h"
+#include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/platform_switch_parent.h"
+#include "game/world/snake_body.h"
+#include "game/world/wave_movement.h"
+#include "game/world/way_point_manager.h"
+#include "game/world/way_points_manager.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SaveSystem>();
@@ -81,4 +95,21 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<InventorySystem::InventoryRepository>();
+  registry.add<InventorySystem::HeroInventoryRepository>();
+  registry.add<InventorySystem::StoreInventoryRepository>();
+  registry.add<WayPointsManager>();
+  registry.add<WayPointManager>();
+  registry.add<FollowWayPoints>();
+  registry.add<FollowWayPointsController>();
+  registry.add<FollowWayPointsActivator>();
+  registry.add<WaveMovement>();
+  registry.add<WaveMovementGameObject>();
+  registry.add<SnakeHeadController>();
+  registry.add<SnakeBodyController>();
+  registry.add<RopeEmulation>();
+  registry.add<MovableChainController>();
+  registry.add<PlatformSwitchParent>();
+  registry.add<DialogUI>();
+  registry.add<SettingsController>();
 }

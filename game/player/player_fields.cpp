@@ -12,6 +12,8 @@
 void PlayerController::declareFields(ek::Fields& f) {
   f("speed", speed)("jumpForce", jumpForce)("doubleJumpForce", doubleJumpForce)("fallMultiplier", fallMultiplier);
   f("lowJumpMultiplier", lowJumpMultiplier)("dashSpeed", dashSpeed)("dashDuration", dashDuration);
+  f("climbSpeed", climbSpeed)("jumpForceFromWall", jumpForceFromWall)("jumpForceFromCorner", jumpForceFromCorner);
+  f("jumpForceFromLadder", jumpForceFromLadder);
   f("rigidBody2D", rigidBody2D)("collider2D", collider2D)("capsuleCollider2D", capsuleCollider2D);
   f("standCapsuleData", standCapsuleData)("crouchCapsuleData", crouchCapsuleData);
   f("footA", footA)("footB", footB)("wallChecker", wallChecker)("upBlockChecker", upBlockChecker);
@@ -19,7 +21,7 @@ void PlayerController::declareFields(ek::Fields& f) {
   f("ropeCheckerUp", ropeCheckerUp)("ropeCheckerDown", ropeCheckerDown);
   f("grabWallChecker", grabWallChecker)("blockChecker", blockChecker);
   f("animatorController", animatorController)("spriteHolder", spriteHolder);
-  f("walkSmoke", walkSmoke)("wallSmoke", wallSmoke)("audioSource", audioSource)("jumpSfx", jumpSfx);
+  f("walkSmoke", walkSmoke)("wallSmoke", wallSmoke)("jumpSfx", jumpSfx);
   f("isControlable", isControlable);
   f("initialHealth", initialHealth)("initialSpPoints", initialSpPoints)("initialMpPoints", initialMpPoints);
   f("strength", strength);
