@@ -3,7 +3,11 @@
 #include "engine/data/registry.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/area_manager.h"
+#include "game/camera/background.h"
+#include "game/camera/background_controller.h"
+#include "game/camera/camera_background_controller.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/parallax_controller.h"
 #include "game/effects/canvas_fade_effect.h"
 #include "game/effects/sprite_fade_effect.h"
 #include "game/flow/game_manager.h"
@@ -85,6 +89,10 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<DashObject>();
   registry.add<CameraController>();
   registry.add<AreaManager>();
+  registry.add<Background>();
+  registry.add<BackgroundController>();
+  registry.add<CameraBackgroundController>();
+  registry.add<ParallaxController>();
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
   registry.add<CombatSystem2D::AutoDesactivate>();

@@ -9,4 +9,9 @@ nlohmann::json CameraArea(ek::Vec2 min, ek::Vec2 max) {
           {"components", {{{"type", "AreaManager"}, {"targetMask", {"Player"}}, {"boundaryData", boundary}}}}};
 }
 
+nlohmann::json Backgrounds() {
+  return {{{"name", "Background"}, {"template", "Game/Background"}},
+          {{"name", "Backgrounds"}, {"template", "Backgrounds/FloorBackgrounds"}}};
+}
+
 }  // namespace FloorScenery

@@ -11,4 +11,7 @@ namespace FloorScenery {
 /// A camera area over the world rectangle from `min` to `max` that the hero activates.
 nlohmann::json CameraArea(ek::Vec2 min, ek::Vec2 max);
 
+/// The objects of a floor's background: the sky kept across floors and the floor's own layers.
+nlohmann::json Backgrounds();
+
 }  // namespace FloorScenery
