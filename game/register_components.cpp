@@ -30,6 +30,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
 #include "game/ui/focus_scroller.h"
@@ -122,4 +123,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SnakeHeadController>();
   registry.add<SnakeBodyController>();
   registry.add<DialogUI>();
+  registry.add<SettingsController>();
 }
