@@ -3,6 +3,14 @@
 #include "engine/data/registry.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
+#include "game/combat/combat_meele_game_object.h"
+#include "game/combat/damage_deliver.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/combat/melee_combat_weapon.h"
+#include "game/combat/melee_variants.h"
+#include "game/combat/shield_game_object.h"
+#include "game/combat/sword_controller.h"
+#include "game/combat/weapon_object_animation_controller.h"
 #include "game/effects/canvas_fade_effect.h"
 #include "game/effects/sprite_fade_effect.h"
 #include "game/flow/game_manager.h"
@@ -25,7 +33,9 @@
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
 #include "game/player/input/touch_overlay_controls.h"
+#include "game/player/movable_chain_controller.h"
 #include "game/player/player_controller.h"
+#include "game/player/rope_emulation.h"
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
@@ -52,6 +62,7 @@
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/platform_switch_parent.h"
 #include "game/world/snake_body.h"
 #include "game/world/wave_movement.h"
 #include "game/world/way_point_manager.h"
@@ -95,6 +106,15 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<DamageDeliver>();
+  registry.add<ShieldGameObject>();
+  registry.add<CombatSystem2D::DamageFeedbackEffect>();
+  registry.add<SwordController>();
+  registry.add<MeleeController>();
+  registry.add<CombatSystem2D::SwordController>();
+  registry.add<CombatSystem2D::CombatMeeleGameObject>();
+  registry.add<MeleeCombatWeapon>();
+  registry.add<WeaponObjectAnimationController>();
   registry.add<InventorySystem::InventoryRepository>();
   registry.add<InventorySystem::HeroInventoryRepository>();
   registry.add<InventorySystem::StoreInventoryRepository>();
@@ -122,6 +142,9 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<WaveMovementGameObject>();
   registry.add<SnakeHeadController>();
   registry.add<SnakeBodyController>();
+  registry.add<RopeEmulation>();
+  registry.add<MovableChainController>();
+  registry.add<PlatformSwitchParent>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
 }
