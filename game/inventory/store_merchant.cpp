@@ -1,5 +1,6 @@
 #include "game/inventory/store_merchant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/singleton.h"
@@ -27,7 +28,8 @@ void StoreMerchant::update() {
   bool near = heroIsNear();
   if (ek::GameObject* label = hint.get(); label && label->activeSelf() != near) label->setActive(near);
   ek::Input* input = ek::Input::current();
-  float vertical = input ? input->getAxis("Vertical") : 0;
+  // Up on the keys, the stick or the touch pad.
+  float vertical = input ? std::max(input->getAxis("Vertical"), input->getAxis2D("DPad").y) : 0;
   bool pushedUp = vertical >= kPushUp && lastVertical_ < kPushUp;
   lastVertical_ = vertical;
   if (!near || !pushedUp) return;

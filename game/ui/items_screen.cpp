@@ -37,7 +37,8 @@ std::vector<SlotData> ItemsScreen::sourceSlots() {
 }
 
 void ItemsScreen::TryGenerateSlots() {
-  if (!slotViews.empty() && !forceGenerateSlots) return;
+  if (rowsMade_ && !forceGenerateSlots) return;
+  rowsMade_ = true;
   slots = sourceSlots();
   for (const auto& row : slotViews)
     if (SlotView* view = row.get()) world().destroy(&view->gameObject());
@@ -60,7 +61,7 @@ void ItemsScreen::TryGenerateSlots() {
 
 void ItemsScreen::UpdateItemsView() {
   std::vector<SlotData> fresh = sourceSlots();
-  if (fresh.size() != slotViews.size() && !slotViews.empty()) {
+  if (rowsMade_ && fresh.size() != slotViews.size()) {
     bool force = forceGenerateSlots;
     forceGenerateSlots = true;
     TryGenerateSlots();

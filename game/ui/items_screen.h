@@ -57,6 +57,10 @@ class ItemsScreen : public InventoryScreen, public IItemsCollectionReporter, pub
  protected:
   /// The slots this page lists.
   virtual std::vector<SlotData> sourceSlots();
+
+ private:
+  /// The rows were made once (the page has been shown).
+  bool rowsMade_ = false;
 };
 
 /// The hero's acquired items of the page's kind (All: every one).

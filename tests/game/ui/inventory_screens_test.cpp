@@ -6,6 +6,7 @@
 #include "game/inventory/inventory_repository.h"
 #include "game/persistence/save_system.h"
 #include "game/ui/dialog_ui.h"
+#include "game/ui/hero_inventory_ui.h"
 #include "game/ui/inventory_button.h"
 #include "game/ui/inventory_ui.h"
 #include "game/ui/items_screen.h"
@@ -134,6 +135,56 @@ TEST_F(InventoryScreensTest, BuyingAsksFirstThenTheRowOffersUpgradeAndEquip) {
   stepSeconds(1);
   row(ItemType::MeleeWeapon, ItemId::UnholySoul)->OnBuyButtonDown();
   EXPECT_EQ(world->findObjectOfType<DialogUI>(), nullptr);
+}
+
+// The hero's own overlay: the pop-up's "use" on a bought potion puts it in a potion slot, a
+// potion slot's "use" takes it back, and a full set of slots refuses another potion.
+TEST_F(InventoryScreensTest, TheHeroOverlayMovesPotionsBetweenTheBagAndTheSlots) {
+  loadScene("Camp", {{"objects", nlohmann::json::array()}});
+  SaveSystem::instance()->SaveHeroSouls(5000);
+  SaveSystem::instance()->SaveHeroLevel(20);
+  HeroInventoryUI::instance()->ShowScreen();
+  stepSeconds(1);
+  auto* bag = world->findObjectOfType<HeroItemsScreen>();
+  auto* belt = world->findObjectOfType<EquippedPotionsScreen>();
+  ASSERT_TRUE(bag && belt);
+  EXPECT_TRUE(bag->slotViews.empty());
+  EXPECT_EQ(belt->slotViews.size(), 3u);
+
+  InventoryRepository& items = *InventoryRepository::instance();
+  for (int i = 0; i < 2; ++i) items.GetItem(ItemId::RedPotionSmall)->BuyItem();
+  step();
+  ASSERT_EQ(bag->slotViews.size(), 1u) << "a row appears for the first purchase";
+  EXPECT_EQ(bag->slotViews[0]->itemNumberText->text, "2");
+
+  // Through the pop-up, as a click on the row opens it.
+  bag->slotViews[0]->OnClick();
+  ASSERT_NE(DialogueItem::existing(), nullptr);
+  DialogueItem::existing()->OnUseClick();
+  step();
+  HeroInventoryData& hero = HeroInventoryRepository::instance()->currentInventory();
+  EXPECT_EQ(hero.equipedPotions.slots()[0].itemId, ItemId::RedPotionSmall);
+  EXPECT_EQ(hero.itemsAcquired.slots()[0].itemsNumber, 1);
+  bag->slotViews[0]->OnUseClick();
+  EXPECT_EQ(hero.equipedPotions.slots()[0].itemsNumber, 2) << "the same potion stacks in its slot";
+  step();
+  EXPECT_TRUE(bag->slotViews.empty()) << "the bag's row goes with its last piece";
+
+  for (ItemId id : {ItemId::BluePotionSmall, ItemId::GreenPotionSmall, ItemId::RedPotionMedium}) {
+    items.GetItem(id)->BuyItem();
+    step();
+    bag->slotViews.back()->OnUseClick();
+    step();
+  }
+  EXPECT_EQ(hero.equipedPotions.slots()[1].itemId, ItemId::BluePotionSmall);
+  EXPECT_EQ(hero.equipedPotions.slots()[2].itemId, ItemId::GreenPotionSmall);
+  ASSERT_EQ(bag->slotViews.size(), 1u) << "no slot left for the fourth potion";
+  EXPECT_EQ(bag->slotViews[0]->slotData.itemId, ItemId::RedPotionMedium);
+
+  belt->slotViews[0]->OnUseClick();
+  step();
+  EXPECT_EQ(hero.equipedPotions.slots()[0].itemsNumber, 1);
+  EXPECT_EQ(bag->slotViews.size(), 2u) << "a piece back in the bag";
 }
 
 }  // namespace
