@@ -43,6 +43,11 @@ void PlayerController::LoadHeroVariables() {
     hud->UpdateInitialHealth(static_cast<float>(initialHealth));
     hud->UpdateInitialSpPoints(static_cast<float>(initialSpPoints));
     hud->UpdateInitialMpPoints(static_cast<float>(initialMpPoints));
+    // The loaded counters, whether or not they changed (the setters tell only of changes).
+    hud->UpdateHealth(static_cast<float>(initialHealth));
+    hud->UpdateHeroLevel(heroLevel);
+    hud->UpdateHeartsNumber(heartsNumber);
+    hud->UpdateSoulsNumber(soulsNumber);
   }
   setHealth(static_cast<float>(initialHealth));
   setSpPoints(static_cast<float>(initialSpPoints));
