@@ -1,4 +1,4 @@
-// Rewards in the running game: on Floor1 the hero walks to the chest and strikes it; it
+// Rewards in the running game: on Floor1 the hero walks back to the chest behind its arrival and strikes it; it
 // bursts into souls and hearts, and the souls fly to the hero and add to its count.
 
 #include "support/headless_run.h"

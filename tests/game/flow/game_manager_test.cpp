@@ -137,8 +137,11 @@ TEST_F(GameManagerTest, PutsLostSoulsBackOnlyWhereTheyWereLost) {
     auto souls = world->findObjectsOfType<SoulController>();
     ASSERT_EQ(static_cast<int>(souls.size()), c.pickUps);
     for (SoulController* soul : souls) {
-      EXPECT_TRUE(soul->active);
-      EXPECT_EQ(soul->transform().position(), c.at);
+      // Released where the hero died, a unit to the left at most, and resting for a moment.
+      EXPECT_FALSE(soul->active);
+      ek::Vec3 p = soul->transform().position();
+      EXPECT_TRUE(p.x == c.at.x || p.x == c.at.x - 1) << p.x;
+      EXPECT_NEAR(p.y, c.at.y, 0.2f);
     }
     EXPECT_EQ(save->LoadWorldSoulsNumber(), c.storedAfter);
     EXPECT_EQ(save->LoadWorldSoulsSceneId(), c.lostIn) << "the scene stays";
