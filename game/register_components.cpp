@@ -1,6 +1,3 @@
-#include "game/register_components.h"
-
-#include "engine/data/registry.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/effects/canvas_fade_effect.h"
@@ -28,14 +25,23 @@
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
+#include "game/register_components.h"
+#include "game/services/achievement_unlocker.h"
 #include "game/services/advertising.h"
+#include "game/services/play_services_controller.h"
+#include "game/services/services_screen.h"
 #include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
-#include "game/ui/press_jump_to_start.h"
+#include "game/ui/main_screen.h"
+#include "game/ui/main_screen_controller.h"
+#include "game/ui/pause_menu.h"
+#include "game/ui/settings_screen.h"
+#include "game/ui/slot_item_ui.h"
+#include "game/ui/slots_screen.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -47,6 +53,8 @@
 #include "game/world/wave_movement.h"
 #include "game/world/way_point_manager.h"
 #include "game/world/way_points_manager.h"
+
+#include "engine/data/registry.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SaveSystem>();
@@ -60,7 +68,6 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<LoadingScreen>();
   registry.add<LoadingScreenController>();
   registry.add<GameOverScreen>();
-  registry.add<PressJumpToStart>();
   registry.add<CanvasFadeEffect>();
   registry.add<Advertising>();
   registry.add<PlayerController>();
@@ -100,4 +107,13 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SnakeBodyController>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
+  registry.add<MainScreen>();
+  registry.add<MainScreenController>();
+  registry.add<SlotsScreen>();
+  registry.add<SlotItemUI>();
+  registry.add<SettingsScreen>();
+  registry.add<PauseMenu>();
+  registry.add<PlayServicesController>();
+  registry.add<AchievementUnlocker>();
+  registry.add<ServicesScreen>();
 }

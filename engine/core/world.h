@@ -61,6 +61,14 @@ class World {
   /// Runs one frame of `realSeconds` (see the order in world.cpp).
   void runFrame(float realSeconds);
 
+  // ---- ending the run ----
+  /// Asks the program running the world to end after this frame (the game's Exit).
+  void requestQuit() { quitRequested_ = true; }
+  /// Asks the program to end this run and start a new one at the title scene.
+  void requestRestart() { restartRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool restartRequested() const { return restartRequested_; }
+
   // ---- objects ----
   /// A new empty, active object in the active scene.
   GameObject* createObject(std::string name);
@@ -194,6 +202,8 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   std::unordered_map<std::type_index, Handle<Component>> singletons_;
+  bool quitRequested_ = false;
+  bool restartRequested_ = false;
   friend class GameObject;
   friend class SceneBuilder;
 };
