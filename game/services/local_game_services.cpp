@@ -15,10 +15,11 @@ void LocalGameServices::load() {
   if (!std::filesystem::exists(file_, ec)) return;
   try {
     nlohmann::json j = nlohmann::json::parse(std::ifstream(file_));
-    for (const auto& [id, a] : j.value("achievements", nlohmann::json::object()).items())
+    const nlohmann::json achievements = j.value("achievements", nlohmann::json::object());
+    const nlohmann::json leaderboards = j.value("leaderboards", nlohmann::json::object());
+    for (const auto& [id, a] : achievements.items())
       achievements_[id] = {a.value("progress", 0.0), a.value("steps", 0LL), a.value("reports", 0)};
-    for (const auto& [id, board] : j.value("leaderboards", nlohmann::json::object()).items())
-      leaderboards_[id] = board.get<std::vector<long long>>();
+    for (const auto& [id, board] : leaderboards.items()) leaderboards_[id] = board.get<std::vector<long long>>();
   } catch (const std::exception& e) {
     problem_ = std::string(kFileName) + ": not readable (" + e.what() + "); starting with no achievements or scores";
     ek::logWarning(problem_);
