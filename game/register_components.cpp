@@ -59,6 +59,7 @@
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/breakable_platform_controller.h"
 #include "game/world/lever_controller.h"
 #include "game/world/movable_platform_controller.h"
 #include "game/world/move_trap.h"
@@ -66,6 +67,8 @@
 #include "game/world/platform_chain.h"
 #include "game/world/platform_switch_parent.h"
 #include "game/world/snake_body.h"
+#include "game/world/vehicles/floating_vehicle_controller.h"
+#include "game/world/vehicles/vehicle_parts.h"
 #include "game/world/wave_movement.h"
 #include "game/world/way_point_manager.h"
 #include "game/world/way_points_manager.h"
@@ -142,6 +145,11 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlatformChainManager>();
   registry.add<PlatformChainTrapController>();
   registry.add<PendulumController>();
+  registry.add<BreakablePlatformController>();
+  registry.add<FloatingVehicleController>();
+  registry.add<VehicleFire>();
+  registry.add<VehicleSkin>();
+  registry.add<ChildCollision>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
   registry.add<MainScreen>();
