@@ -24,7 +24,7 @@ bool SlotItemUI::onMessage(std::string_view name, const ek::MessageArg& /*arg*/)
   return true;
 }
 
-void SlotItemUI::start() { readSlot(); }
+void SlotItemUI::awake() { readSlot(); }
 
 void SlotItemUI::readSlot() {
   SaveSystem* save = SaveSystem::instance();

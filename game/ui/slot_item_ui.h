@@ -33,7 +33,8 @@ class SlotItemUI : public ek::Component {
 
   void declareFields(ek::Fields& f) override;
   void report(nlohmann::json& entry) const override;
-  void start() override;
+  /// Reads the slot as soon as the item exists: the screen's mode is applied right after.
+  void awake() override;
   /// "SelectItem" (the slot's button).
   bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
 

@@ -79,6 +79,8 @@ TEST_F(TitleScreensTest, WithTwoGamesContinueOpensLoadGameWhereEmptySlotsCannotB
   std::vector<SlotItemUI*> items = slots();
   auto slot = [&](SlotId id) { return *std::find_if(items.begin(), items.end(), [&](SlotItemUI* s) { return s->slotId == id; }); };
   EXPECT_FALSE(slot(SlotId::Slot1)->selectButton->isClickable()) << "nothing to continue in an empty slot";
+  EXPECT_TRUE(slot(SlotId::Slot0)->selectButton->isClickable());
+  EXPECT_TRUE(slot(SlotId::Slot2)->selectButton->isClickable());
   slot(SlotId::Slot1)->SelectItem();
   step();
   EXPECT_EQ(header(), "Load Game") << "pressing it anyway does nothing";
