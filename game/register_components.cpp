@@ -1,5 +1,10 @@
 #include "game/audio/audio_manager.h"
+#include "game/camera/area_manager.h"
+#include "game/camera/background.h"
+#include "game/camera/background_controller.h"
+#include "game/camera/camera_background_controller.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/parallax_controller.h"
 #include "game/combat/combat_meele_game_object.h"
 #include "game/combat/damage_deliver.h"
 #include "game/combat/damage_feedback_effect.h"
@@ -53,6 +58,7 @@
 #include "game/ui/items_screen.h"
 #include "game/ui/slot_view.h"
 #include "game/ui/hud.h"
+#include "game/ui/hud_title_fade.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
 #include "game/ui/main_screen.h"
@@ -61,6 +67,7 @@
 #include "game/ui/settings_screen.h"
 #include "game/ui/slot_item_ui.h"
 #include "game/ui/slots_screen.h"
+#include "game/ui/status_bar_ui.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -101,6 +108,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayerController>();
   registry.add<JoysticksUIController>();
   registry.add<HUD>();
+  registry.add<StatusBarUI>();
+  registry.add<HudTitleFade>();
   registry.add<SoulController>();
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
@@ -111,6 +120,11 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<DashChecker>();
   registry.add<DashObject>();
   registry.add<CameraController>();
+  registry.add<AreaManager>();
+  registry.add<Background>();
+  registry.add<BackgroundController>();
+  registry.add<CameraBackgroundController>();
+  registry.add<ParallaxController>();
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
   registry.add<CombatSystem2D::AutoDesactivate>();
