@@ -5,6 +5,7 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/flow/scene_helper.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/slots_screen.h"
@@ -98,8 +99,11 @@ ek::Routine SlotItemUI::CreateGame() {
 
   GameData fresh;
   if ((save = SaveSystem::instance())) {
-    save->DeleteSaveGame(slotId);
-    save->SaveGameData(slotId, fresh);
+    try {
+      save->ResetSlot(slotId, fresh);  // the slot's files go and the new record comes in one step
+    } catch (const SaveFileError& e) {
+      save->ReportWriteFailure(e);  // the game still starts; the slot keeps what it held
+    }
   }
   readSlot();
   co_await ek::Wait(kCreatedWaitSeconds);
