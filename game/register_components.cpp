@@ -5,6 +5,7 @@
 #include "game/camera/camera_background_controller.h"
 #include "game/camera/camera_controller.h"
 #include "game/camera/parallax_controller.h"
+#include "game/camera/texture_offset.h"
 #include "game/combat/combat_meele_game_object.h"
 #include "game/combat/damage_deliver.h"
 #include "game/combat/damage_feedback_effect.h"
@@ -149,6 +150,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<BackgroundController>();
   registry.add<CameraBackgroundController>();
   registry.add<ParallaxController>();
+  registry.add<TextureOffset>();
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
   registry.add<CombatSystem2D::AutoDesactivate>();

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -8,10 +9,52 @@
 
 namespace ek {
 
+namespace {
+
+/// A stretch of the quad along one axis, [from, to] as parts of its length, showing the
+/// picture from `start` on.
+struct Span {
+  float from, to, start;
+};
+
+/// The quad cut where the picture, shifted by `offset` (wrapped into [0, 1)), starts again.
+int wrappedSpans(float offset, Span out[2]) {
+  float o = offset - std::floor(offset);
+  if (o <= 0) {
+    out[0] = {0, 1, 0};
+    return 1;
+  }
+  out[0] = {0, 1 - o, o};
+  out[1] = {1 - o, 1, 0};
+  return 2;
+}
+
+/// Draws `texture` over the quad (corners from the bottom left, counter-clockwise) shifted by
+/// `offset`: up to four pieces, each showing its part of the picture.
+void texturedQuadWrapped(Painter& painter, const Texture& texture, UvRect uv, const Vec2 quad[4], Vec2 offset,
+                         Color tint) {
+  Span across[2], up[2];
+  int columns = wrappedSpans(offset.x, across), rows = wrappedSpans(offset.y, up);
+  auto at = [&](float a, float b) { return quad[0] + (quad[1] - quad[0]) * a + (quad[3] - quad[0]) * b; };
+  float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+  for (int i = 0; i < columns; ++i)
+    for (int j = 0; j < rows; ++j) {
+      const Span &x = across[i], &y = up[j];
+      Vec2 piece[4] = {at(x.from, y.from), at(x.to, y.from), at(x.to, y.to), at(x.from, y.to)};
+      // Picture rows run top down while the quad's parts count from the bottom.
+      float u0 = uv.u0 + du * x.start, v1 = uv.v1 - dv * y.start;
+      UvRect part{u0, v1 - dv * (y.to - y.from), u0 + du * (x.to - x.from), v1};
+      painter.texturedQuad(texture, part, piece, tint);
+    }
+}
+
+}  // namespace
+
 void SpriteRenderer::declareFields(Fields& f) {
   Renderer::declareFields(f);
   f("sprite", sprite)("color", color)("size", size)("pivot", pivot)("flipX", flipX)("flipY", flipY)("cellSize", cellSize)(
-      "shape", shape)("placeholderColor", placeholderColor)("flashAmount", flashAmount)("flashColor", flashColor);
+      "shape", shape)("placeholderColor", placeholderColor)("flashAmount", flashAmount)("flashColor", flashColor)(
+      "textureOffset", textureOffset);
 }
 
 void SpriteRenderer::worldCorners(Vec2 out[4]) const {
@@ -59,7 +102,8 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   if (!sprite.empty()) {
     SpriteRef ref = SpriteRef::parse(sprite);
     if (const Texture* texture = painter.texture(ref.path)) {
-      painter.texturedQuad(*texture, texture->cellUv(ref.cell, cellSize), screen, flashed(color, flashColor, flashAmount));
+      texturedQuadWrapped(painter, *texture, texture->cellUv(ref.cell, cellSize), screen, textureOffset,
+                          flashed(color, flashColor, flashAmount));
       return;
     }
   }

@@ -33,6 +33,9 @@ class SpriteRenderer : public Renderer {
   /// transparency kept). Hit flashes and colourised sprites drive it.
   float flashAmount = 0;
   Color flashColor = Color::white();
+  /// Shifts the picture inside the rectangle, in picture widths and heights, wrapping around
+  /// (scrolling textures drive it); (0, 0) draws it as it is.
+  Vec2 textureOffset;
 
   void declareFields(Fields& f) override;
 
