@@ -1,5 +1,7 @@
 #include "game/persistence/game_persistence_system.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/singleton.h"
 #include "engine/core/transform.h"
@@ -79,7 +81,10 @@ ek::Routine GamePersistenceSystem::_UpdatePlayerPosition() {
   co_await ek::Wait(kRepositionDelay);
   std::optional<GameData> data = LoadGame();
   ek::GameObject* hero = world().findWithTag("Player");
-  if (data && hero) hero->transform().setPosition(data->playerLastPosition.ToVector());
+  if (!data || !hero) co_return;
+  ek::Vec3 at = data->playerLastPosition.ToVector();
+  if (std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) hero->transform().setPosition(at);
+  else ek::logWarning(gameFile().string(), ": the recorded position is not finite; the hero stays where it is");
 }
 
 }  // namespace Persistence

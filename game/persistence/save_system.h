@@ -10,6 +10,7 @@
 // What a crash interrupted is tidied when the save system wakes.
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -213,12 +214,22 @@ class SaveSystem : public ek::Component {
   std::optional<T> tryLoadTyped(SlotId slot, const std::string& id) const {
     try {
       std::optional<SavedObject> object = LoadGameObjectState(slot, id);
-      return object ? object->as<T>() : std::nullopt;
+      std::optional<T> value = object ? object->as<T>() : std::nullopt;
+      if (value && !isFinite(*value)) {
+        // The game never saves one; a damaged or hand-edited file would put it into physics.
+        ek::logWarning("ERROR EX ", FilePath(slot, id).string(), ": holds a number that is not finite");
+        return std::nullopt;
+      }
+      return value;
     } catch (const std::exception& e) {
       ek::logWarning("ERROR EX ", e.what());
       return std::nullopt;
     }
   }
+  template <class T>
+  static bool isFinite(const T&) { return true; }
+  static bool isFinite(float v) { return std::isfinite(v); }
+  static bool isFinite(const Vector3Serializable& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
   template <class T>
   T loadTyped(SlotId slot, const std::string& id, T defaultValue) const {
     return tryLoadTyped<T>(slot, id).value_or(std::move(defaultValue));

@@ -1,11 +1,15 @@
-// Saving on a full disk: the writes fail (this process may not grow any file, as on a full
-// disk), the game goes on through a new game and a floor change without getting stuck, the
-// player is told once, and the progress saved before is still there afterwards.
+// Saving on a full disk or into a read-only save folder: the writes fail, the game goes on
+// through a new game and a floor change without getting stuck, the player is told once, and
+// the progress saved before is still there afterwards. The full disk is this process not
+// being allowed to grow any file; the read-only folder needs a user the permissions bind
+// (not root).
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <optional>
 
 #include "game/flow/game_manager.h"
 #include "game/flow/scene_helper.h"
@@ -35,7 +39,39 @@ class FullDisk {
   void (*handler_)(int);
 };
 
-class FullDiskTest : public ektest::WorldFixture {
+/// While it lives, the save folder and the folders in it cannot be written to.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::filesystem::path& root) {
+    folders_.push_back(root);
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+      if (entry.is_directory()) folders_.push_back(entry.path());
+    for (const auto& folder : folders_)
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                               std::filesystem::perms::others_write,
+                                   std::filesystem::perm_options::remove);
+  }
+  ~ReadOnlyFolder() {
+    for (const auto& folder : folders_)
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  /// False where this user writes regardless (root).
+  bool binds() const {
+    std::filesystem::path probe = folders_.front() / "probe";
+    bool written = static_cast<bool>(std::ofstream(probe));
+    std::filesystem::remove(probe);
+    return !written;
+  }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+enum class Fault { FullDisk, ReadOnlyFolder };
+
+class FullDiskTest : public ektest::WorldFixture, public ::testing::WithParamInterface<Fault> {
  protected:
   bool inPlayOn(const std::string& scene) {
     GameManager* game = GameManager::instance();
@@ -48,7 +84,7 @@ class FullDiskTest : public ektest::WorldFixture {
   }
 };
 
-TEST_F(FullDiskTest, TheGameGoesOnTellsThePlayerOnceAndKeepsTheLastSavedProgress) {
+TEST_P(FullDiskTest, TheGameGoesOnTellsThePlayerOnceAndKeepsTheLastSavedProgress) {
   world->loadSceneNow("MainScreen");
   SaveSystem* saves = SaveSystem::instance();
   ASSERT_NE(saves, nullptr);
@@ -56,7 +92,11 @@ TEST_F(FullDiskTest, TheGameGoesOnTellsThePlayerOnceAndKeepsTheLastSavedProgress
   saves->SaveGameData(SlotId::Slot0, GameData{321.f, 9, 0, SceneId::Floor3, {}});
   ek::Log::global().clear();
   {
-    FullDisk full;
+    std::optional<FullDisk> full;
+    std::optional<ReadOnlyFolder> readOnly;
+    if (GetParam() == Fault::FullDisk) full.emplace();
+    else if (!readOnly.emplace(saveDir()).binds())
+      GTEST_SKIP() << "this user writes into read-only folders; the full disk covers the failed writes";
     const auto now = world->clock().frameCount();
     script->press(now + 2, "Jump");
     script->release(now + 6, "Jump");
@@ -74,5 +114,8 @@ TEST_F(FullDiskTest, TheGameGoesOnTellsThePlayerOnceAndKeepsTheLastSavedProgress
   EXPECT_FALSE(saves->writesFailing());
   EXPECT_EQ(saves->LoadHeroLevel(), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, FullDiskTest, ::testing::Values(Fault::FullDisk, Fault::ReadOnlyFolder),
+                         [](const auto& info) { return info.param == Fault::FullDisk ? "FullDisk" : "ReadOnlyFolder"; });
 
 }  // namespace

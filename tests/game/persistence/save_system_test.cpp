@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <limits>
 
 #include "engine/serialization/nrbf_writer.h"
 #include "game/persistence/persistent_game_object.h"
@@ -224,6 +225,20 @@ TEST_F(SaveSystemTest, AWriteThatFailsMidwayKeepsThePreviousValue) {
   EXPECT_EQ(saves->LoadHeroInventory(), InventorySystem::HeroInventoryData{});
   EXPECT_EQ(allFiles(), (std::vector<fs::path>{saveDir() / "Slot0", slotFile("Slot0", "000301.dat")}))
       << "no temporary file is left behind";
+}
+
+// A damaged or hand-edited file may hold numbers the game never saves; they must not reach
+// the physics as a position or count as play time.
+TEST_F(SaveSystemTest, NumbersThatAreNotFiniteGiveTheDefault) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  saves->SaveGameObjectState(VariableId::PlayerPosition, SavedObject::of(Vector3Serializable{1, nan, 0}));
+  saves->SaveGameObjectState(VariableId::WorldSoulsPosition, SavedObject::of(Vector3Serializable{-inf, 2, 0}));
+  saves->SaveGameObjectState(VariableId::TimePlaying, SavedObject::of(inf));
+  ek::Log::global().clear();
+  EXPECT_EQ(saves->LoadPlayerPosition(), ek::Vec3{});
+  EXPECT_EQ(saves->LoadWorldSoulsPosition(), ek::Vec3{});
+  EXPECT_EQ(saves->LoadTimePlaying(), 0.0f);
+  EXPECT_TRUE(ek::Log::global().contains("000005.dat: holds a number that is not finite", ek::LogLevel::Warning));
 }
 
 TEST_F(SaveSystemTest, AFileFarLargerThanAnySaveIsReportedUnreadAndKept) {
