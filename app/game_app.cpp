@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -17,7 +18,7 @@
 
 namespace {
 constexpr std::uint64_t kHeadlessFrames = 600;
-constexpr std::uint64_t kDemoFrames = 900;
+constexpr std::uint64_t kDemoFrames = 1200;
 // The demo's scripted player: start a game at the title and walk to the next floor.
 constexpr const char* kDemoInput = "demo/input.json";
 }  // namespace
@@ -94,14 +95,32 @@ int runGame(const AppOptions& given) {
     return 1;
   }
   std::vector<std::string> scenesVisited{world->activeScene().name()};
-  if (!options.headless) {
-    runWindowLoop(*world, options.frames);
-  } else {
-    std::uint64_t frames = options.frames.value_or(options.demo ? kDemoFrames : kHeadlessFrames);
-    float frameTime = world->project().headlessFrameTime;
-    for (std::uint64_t i = 0; i < frames; ++i) {
-      world->runFrame(frameTime);
-      if (options.demo && scenesVisited.back() != world->activeScene().name()) scenesVisited.push_back(world->activeScene().name());
+  std::optional<std::uint64_t> framesLeft = options.frames;
+  if (options.headless && !framesLeft) framesLeft = options.demo ? kDemoFrames : kHeadlessFrames;
+  while (true) {
+    if (!options.headless) {
+      std::uint64_t ran = runWindowLoop(*world, framesLeft);
+      if (framesLeft) *framesLeft -= std::min(ran, *framesLeft);
+    } else {
+      float frameTime = world->project().headlessFrameTime;
+      for (; *framesLeft > 0 && !world->quitRequested() && !world->restartRequested(); --*framesLeft) {
+        world->runFrame(frameTime);
+        if (options.demo && scenesVisited.back() != world->activeScene().name()) scenesVisited.push_back(world->activeScene().name());
+      }
+    }
+    if (!world->restartRequested() || (framesLeft && *framesLeft == 0)) break;
+    // Back to the title: a new run in every respect but the options (a script belongs to
+    // the run it was written for).
+    options.scene.clear();
+    options.inputFile.clear();
+    options.demo = false;
+    world.reset();
+    try {
+      world = makeGameWorld(options);
+      world->loadSceneNow(startScene(*world, options));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "emberkeep: %s\n", e.what());
+      return 1;
     }
   }
   if (!options.screenshotFile.empty() && !writeScreenshot(*world, options.screenshotFile)) return 1;

@@ -9,15 +9,16 @@
 
 bool windowModeAvailable() { return ek::Window::displayAvailable(); }
 
-void runWindowLoop(ek::World& world, std::optional<std::uint64_t> frames) {
+std::uint64_t runWindowLoop(ek::World& world, std::optional<std::uint64_t> frames) {
   ek::RenderSystem* render = world.system<ek::RenderSystem>();
   ek::Window* window = render ? render->window() : nullptr;
-  if (!window) return;
+  if (!window) return 0;
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  for (std::uint64_t frame = 0; !frames || frame < *frames; ++frame) {
+  std::uint64_t frame = 0;
+  for (; !frames || frame < *frames; ++frame) {
     window->pumpEvents();
-    if (window->closeRequested()) break;
+    if (window->closeRequested() || world.quitRequested() || world.restartRequested()) break;
     Uint64 now = SDL_GetPerformanceCounter();
     // The first frame has no previous one; the clock caps long stalls itself.
     float seconds = frame == 0 ? world.project().headlessFrameTime
@@ -25,6 +26,7 @@ void runWindowLoop(ek::World& world, std::optional<std::uint64_t> frames) {
     last = now;
     world.runFrame(seconds);  // draws and presents, waiting for the display's refresh
   }
+  return frame;
 }
 
 bool writeScreenshot(ek::World& world, const std::filesystem::path& file) {

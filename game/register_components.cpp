@@ -1,6 +1,3 @@
-#include "game/register_components.h"
-
-#include "engine/data/registry.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/area_manager.h"
 #include "game/camera/background.h"
@@ -44,7 +41,11 @@
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
+#include "game/register_components.h"
+#include "game/services/achievement_unlocker.h"
 #include "game/services/advertising.h"
+#include "game/services/play_services_controller.h"
+#include "game/services/services_screen.h"
 #include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
@@ -60,7 +61,12 @@
 #include "game/ui/hud_title_fade.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
-#include "game/ui/press_jump_to_start.h"
+#include "game/ui/main_screen.h"
+#include "game/ui/main_screen_controller.h"
+#include "game/ui/pause_menu.h"
+#include "game/ui/settings_screen.h"
+#include "game/ui/slot_item_ui.h"
+#include "game/ui/slots_screen.h"
 #include "game/ui/status_bar_ui.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
@@ -90,6 +96,8 @@
 #include "game/world/way_point_manager.h"
 #include "game/world/way_points_manager.h"
 
+#include "engine/data/registry.h"
+
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SaveSystem>();
   registry.add<Persistence::GamePersistenceSystem>();
@@ -102,7 +110,6 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<LoadingScreen>();
   registry.add<LoadingScreenController>();
   registry.add<GameOverScreen>();
-  registry.add<PressJumpToStart>();
   registry.add<CanvasFadeEffect>();
   registry.add<Advertising>();
   registry.add<PlayerController>();
@@ -206,4 +213,13 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<ChildCollision>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
+  registry.add<MainScreen>();
+  registry.add<MainScreenController>();
+  registry.add<SlotsScreen>();
+  registry.add<SlotItemUI>();
+  registry.add<SettingsScreen>();
+  registry.add<PauseMenu>();
+  registry.add<PlayServicesController>();
+  registry.add<AchievementUnlocker>();
+  registry.add<ServicesScreen>();
 }

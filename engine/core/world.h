@@ -62,6 +62,14 @@ class World {
   /// Runs one frame of `realSeconds` (see the order in world.cpp).
   void runFrame(float realSeconds);
 
+  // ---- ending the run ----
+  /// Asks the program running the world to end after this frame (the game's Exit).
+  void requestQuit() { quitRequested_ = true; }
+  /// Asks the program to end this run and start a new one at the title scene.
+  void requestRestart() { restartRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool restartRequested() const { return restartRequested_; }
+
   // ---- objects ----
   /// A new empty, active object in the active scene.
   GameObject* createObject(std::string name);
@@ -239,6 +247,8 @@ class World {
   mutable std::vector<TypeList> typeLists_;  // by systemSlot<TypeListTag<T>>()
   std::uint64_t structureVersion_ = 1;  // counts changes of what findObjectsOfType sees
   std::unordered_map<std::type_index, Handle<Component>> singletons_;
+  bool quitRequested_ = false;
+  bool restartRequested_ = false;
   friend class GameObject;
   friend class SceneBuilder;
 };

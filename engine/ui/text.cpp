@@ -1,15 +1,29 @@
 #include "engine/ui/text.h"
 
+#include <vector>
+
 namespace ek {
 
 void Text::drawUi(Painter& painter, float alpha) const {
   Color c = color;
   c.a *= alpha;
   if (c.a <= 0 || text.empty()) return;
+  // Lines break at '\n'; the block of lines is centred vertically as one.
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
   ScreenRect r = screenRect();
-  Vec2 extent = painter.measureText(font, fontSize, text);
+  float lineHeight = painter.measureText(font, fontSize, "Ag").y;
+  float y = r.y + (r.h - lineHeight * static_cast<float>(lines.size())) / 2;
   float x = alignment == TextAlign::Left ? r.x : (alignment == TextAlign::Center ? r.x + r.w / 2 : r.x + r.w);
-  painter.drawText(font, fontSize, text, x, r.y + (r.h - extent.y) / 2, alignment, c);
+  for (const std::string& line : lines) {
+    if (!line.empty()) painter.drawText(font, fontSize, line, x, y, alignment, c);
+    y += lineHeight;
+  }
 }
 
 }  // namespace ek

@@ -1,6 +1,6 @@
 #pragma once
-/// One line of UI text drawn with SDL_ttf, vertically centred in its rectangle and aligned
-/// left, centre or right in it.
+/// UI text drawn with SDL_ttf: lines broken at '\n', the block vertically centred in its
+/// rectangle, each line aligned left, centre or right in it.
 
 #include <string>
 

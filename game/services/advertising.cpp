@@ -1,6 +1,7 @@
 #include "game/services/advertising.h"
 
 #include "engine/core/singleton.h"
+#include "game/flow/runtime_platform.h"
 
 Advertising* Advertising::instance() { return ek::singletonInstance<Advertising>(); }
 
@@ -17,7 +18,8 @@ void Advertising::awake() {
 
 void Advertising::showPlaceholder(const ek::Handle<ek::GameObject>& placeholder, bool shown) {
   if (!placeholder) return;
-  placeholder->setActive(shown && !world().options().headless);
+  // The desktop build carries no advertising network: the stand-ins belong to the phone build.
+  placeholder->setActive(shown && CurrentRuntimePlatform(world()) == RuntimePlatform::Android);
 }
 
 void Advertising::report(nlohmann::json& entry) const { entry["advertising"] = calls_; }

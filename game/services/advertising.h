@@ -2,8 +2,9 @@
 /// The game's advertising layer: the few calls the game makes (initialise, a banner at the top,
 /// an interstitial, a rewarded video with a completion callback). No advertising network is
 /// linked in: every call is recorded (tests and --report read them), and a rewarded video
-/// "plays" for `videoSeconds` of game time and then calls back. Outside headless runs a plain
-/// placeholder stands in for the banner and the full-screen advertisements.
+/// "plays" for `videoSeconds` of game time and then calls back. When the game plays as the
+/// phone build (--platform android) a plain placeholder stands in for the banner and the
+/// full-screen advertisements; the desktop build draws nothing.
 
 #include <functional>
 #include <string>
@@ -30,7 +31,7 @@ class Advertising : public ek::Component {
   bool rewardedVideoAvailable = true;
   /// What the rewarded video's callback reports: watched to the end, or skipped.
   bool rewardedVideoCompletes = true;
-  /// Placeholders shown in a window (never in headless runs): a strip at the top, and a
+  /// Placeholders shown when playing as the phone build: a strip at the top, and a
   /// full-screen cover for interstitials and videos. Both start switched off.
   ek::Handle<ek::GameObject> bannerPlaceholder;
   ek::Handle<ek::GameObject> fullScreenPlaceholder;
@@ -57,7 +58,7 @@ class Advertising : public ek::Component {
   bool fullScreenShowing() const { return fullScreenShowing_; }
 
  private:
-  /// Shows or hides a placeholder, in a window only.
+  /// Shows or hides a placeholder, on the phone build only.
   void showPlaceholder(const ek::Handle<ek::GameObject>& placeholder, bool shown);
   ek::Routine _PlayFullScreen(std::function<void(bool)> completed);
 

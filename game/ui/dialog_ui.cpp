@@ -107,7 +107,9 @@ void DialogUI::ShowDialog() {
 void DialogUI::HideDialog() {
   if (hiding_) return;  // a second answer while the first one fades out changes nothing
   hiding_ = true;
-  stopAllRoutines();  // an expand still under way must not fight the fade-out
+  // An expand still under way would fight the fade-out step for step.
+  stopAllRoutines();
+  if (CanvasFadeEffect* fade = canvasFadeEffect.get()) fade->stopAllRoutines();
   startRoutine(_Hide());
 }
 

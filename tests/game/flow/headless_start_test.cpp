@@ -1,5 +1,5 @@
-// The game as the executable runs it: from the title, a press of Jump starts a new game and
-// the run ends on the first floor, in game, as the report shows.
+// The game as the executable runs it: from the title, New Game and the first slot start a new
+// game and the run ends on the first floor, in game, as the report shows.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 
 namespace {
 
-TEST(HeadlessStartTest, PressingJumpOnTheTitleEndsOnFloor1InGame) {
+TEST(HeadlessStartTest, NewGameOnTheTitleEndsOnFloor1InGame) {
   for (std::string platform : {"", "android"}) {
     SCOPED_TRACE(platform.empty() ? "this desktop" : platform);
     auto folder = std::filesystem::temp_directory_path() / ("emberkeep-headless-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::vector<std::string> args = {"--headless", "--scene", "MainScreen", "--input",
-                                     (ektest::sourceDir() / "tests/data/press_jump.json").string(), "--frames", "400",
+                                     (ektest::sourceDir() / "tests/data/new_game_from_title.json").string(), "--frames", "600",
                                      "--save-dir", (folder / "save").string(), "--report", (folder / "r.json").string(),
                                      "--data", (ektest::sourceDir() / "data").string()};
     if (!platform.empty()) args.insert(args.end(), {"--platform", platform});

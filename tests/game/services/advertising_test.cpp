@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/flow/runtime_platform.h"
 #include "game/services/advertising.h"
 #include "support/world_fixture.h"
 
@@ -53,14 +54,23 @@ TEST_F(AdvertisingTest, RewardedVideoCallsBackOnceWithItsOutcome) {
   }
 }
 
-TEST(AdvertisingPlaceholderTest, APlaceholderStandsInForAdvertisementsInAWindowOnly) {
-  for (bool headless : {true, false}) {
-    SCOPED_TRACE(headless ? "headless" : "window");
+TEST(AdvertisingPlaceholderTest, PlaceholdersStandInForAdvertisementsOnThePhoneBuildOnly) {
+  struct Case {
+    const char* name;
+    bool headless;
+    RuntimePlatform platform;
+    bool shown;
+  } cases[] = {{"desktop window", false, RuntimePlatform::Linux, false},
+               {"desktop headless", true, RuntimePlatform::Windows, false},
+               {"phone build headless", true, RuntimePlatform::Android, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ek::WorldOptions options;
     options.dataDir = ektest::sourceDir() / "data";
-    options.headless = headless;
+    options.headless = c.headless;
     ek::World world(options);
     registerGameComponents(world.registry());
+    world.addSystem(std::make_unique<RuntimePlatformOverride>(c.platform));
     world.data().addScene("Floor1", {{"objects", nlohmann::json::array()}});
     world.loadSceneNow("Floor1");
     Advertising* ads = Advertising::instance();
@@ -69,8 +79,9 @@ TEST(AdvertisingPlaceholderTest, APlaceholderStandsInForAdvertisementsInAWindowO
     EXPECT_FALSE(ads->bannerPlaceholder->activeSelf());
     ads->ShowSmartBanner(Advertising::BannerPosition::Top);
     ads->ShowInterstitial();
-    EXPECT_EQ(ads->bannerPlaceholder->activeSelf(), !headless);
-    EXPECT_EQ(ads->fullScreenPlaceholder->activeSelf(), !headless);
+    EXPECT_EQ(ads->bannerPlaceholder->activeSelf(), c.shown);
+    EXPECT_EQ(ads->fullScreenPlaceholder->activeSelf(), c.shown);
+    EXPECT_EQ(ads->calls(), (std::vector<std::string>{"ShowSmartBanner Top", "ShowInterstitial"})) << "the calls are made all the same";
     for (int i = 0; i < 120; ++i) world.runFrame(1.0f / 60);
     EXPECT_FALSE(ads->fullScreenPlaceholder->activeSelf()) << "gone when the advertisement ends";
     ads->HideBanner();

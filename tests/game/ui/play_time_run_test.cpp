@@ -38,7 +38,7 @@ TEST(PlayTimeRunTest, TitleToFloor2SavesTheTimeCountedBeforeTheLastLoadStarted) 
     world->loadSceneNow(world->project().titleScene);
     float frameTime = world->project().headlessFrameTime;
     bool hudOnFirstFloorFrame = false;
-    for (int frame = 0; frame < 60 * 16; ++frame) {
+    for (int frame = 0; frame < 60 * 21; ++frame) {
       world->runFrame(frameTime);
       GameManager* game = GameManager::instance();
       const std::string& scene = world->activeScene().name();
