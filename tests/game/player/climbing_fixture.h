@@ -78,27 +78,6 @@ inline json chain(const std::string& name, const std::string& type, float speed,
              {"components", {{{"type", "BoxCollider2D"}, {"size", {0.3, height}}, {"isTrigger", true}}}}}}}};
 }
 
-class ClimbingFixture : public herotest::HeroFixture {
- protected:
-  /// Holds the stick towards `side` and wall-jumps up the wall in front: jump held 0.35 s,
-  /// released 0.1 s, again, until `done` or `seconds` pass.
-  bool wallClimb(float side, const std::function<bool()>& done, double seconds = 20) {
-    stick(side, 0);
-    double until = world->clock().time() + seconds;
-    while (world->clock().time() < until) {
-      press("Jump");
-      for (int i = 0; i < 21; ++i) {
-        step();
-        if (done()) return true;
-      }
-      release("Jump");
-      for (int i = 0; i < 6; ++i) {
-        step();
-        if (done()) return true;
-      }
-    }
-    return false;
-  }
-};
+class ClimbingFixture : public herotest::HeroFixture {};
 
 }  // namespace climbtest

@@ -211,3 +211,67 @@ TEST_F(HazardsTest, TheLavaTankAlternatesItsTwoBallsForEver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HazardsTest, ASweepingTurretAlternatesItsTargetsPausingAtEachWithItsLaserByTarget) {
+  json laser = {{"name", "Laser"}, {"components", {{{"type", "LaserController"}, {"distance", 20}, {"targetMask", {"Wall"}}}}}};
+  json turret = {{"name", "Turret"},
+                 {"components",
+                  {{{"type", "TurretHalfMoon"}, {"laserController", "Laser:LaserController"}, {"active", true},
+                    {"states",
+                     {{{"target", "/Right"}, {"delayDuration", 0.5}, {"speed", 4}, {"active", true}},
+                      {{"target", "/Up"}, {"delayDuration", 0.5}, {"speed", 4}, {"active", false}}}}}}},
+                 {"children", {laser}}};
+  loadScene("Sweep", {{"objects", {turret, {{"name", "Right"}, {"position", {5, 0}}}, {{"name", "Up"}, {"position", {0, 5}}}}}});
+  auto* sweep = world->find("Turret")->getComponent<TurretHalfMoon>();
+  ek::Transform& t = world->find("Turret")->transform();
+  EXPECT_NEAR(t.eulerAngles().z, 0, 1e-3f) << "faces its first target at once";
+  // Record the angles it rests at and the order of its legs.
+  std::vector<int> legs;
+  for (int i = 0; i < 60 * 8; ++i) {
+    step();
+    if (legs.empty() || legs.back() != sweep->index) legs.push_back(sweep->index);
+  }
+  ASSERT_GE(legs.size(), 4u);
+  EXPECT_EQ(legs[0], 1);
+  EXPECT_EQ(legs[1], 0);
+  EXPECT_EQ(legs[2], 1);
+  // Once it reaches a target it already names the next one and pauses before turning.
+  ASSERT_TRUE(stepUntil([&] { return !sweep->activeState && sweep->index == 0; }, 5));
+  EXPECT_LT(AngleGap(t.eulerAngles().z, 90), 2.5f) << "rests facing the upper target";
+  float resting = t.eulerAngles().z;
+  stepSeconds(0.4);
+  EXPECT_EQ(t.eulerAngles().z, resting) << "still during its pause";
+}
+
+TEST_F(HazardsTest, LightningLightsItsFlamesPairByPairAndEachGoesOutAgain) {
+  auto flame = [](const std::string& name, float x) {
+    return json{{"name", name}, {"active", false}, {"position", {x, 0}},
+                {"components", {{{"type", "LightningFireController"}, {"maxScaleY", 2}, {"minScaleY", 0.5}}}}};
+  };
+  loadScene("Storm", {{"objects",
+                       {flame("R0", 1), flame("R1", 2), flame("L0", -1), flame("L1", -2),
+                        {{"name", "Lightning"},
+                         {"components", {{{"type", "LightningController"}, {"rightFires", {"/R0", "/R1"}}, {"leftFires", {"/L0", "/L1"}}}}}}}}});
+  // Flames start out, so they are looked up among every object, not only active ones.
+  auto flameObject = [&](const std::string& name) -> ek::GameObject* {
+    for (const auto& o : world->objects())
+      if (o->name == name) return o.get();
+    return nullptr;
+  };
+  ek::GameObject* r0 = flameObject("R0");
+  ek::GameObject* r1 = flameObject("R1");
+  world->find("Lightning")->sendMessage("OnAnimationAttack");
+  EXPECT_TRUE(r0->activeSelf() && flameObject("L0")->activeSelf()) << "the first pair at once";
+  EXPECT_FALSE(r1->activeSelf());
+  stepSeconds(0.12);
+  EXPECT_TRUE(r1->activeSelf()) << "the next pair 0.1 s later";
+  step(4);
+  EXPECT_GT(r1->transform().localScale().y, 1) << "growing";
+  ASSERT_TRUE(stepUntil([&] { return !r1->activeSelf(); }, 3));
+  EXPECT_NEAR(r1->transform().localScale().y, 0.5f, 1e-4f) << "out at its smallest";
+  EXPECT_FALSE(r0->activeSelf()) << "the first went out too";
+}
+
+}  // namespace
