@@ -70,6 +70,13 @@
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
 #include "game/world/breakable_platform_controller.h"
+#include "game/world/hazards/breakables.h"
+#include "game/world/hazards/chain_saw_controller.h"
+#include "game/world/hazards/lava.h"
+#include "game/world/hazards/laser_controller.h"
+#include "game/world/hazards/lightning.h"
+#include "game/world/hazards/small_hazards.h"
+#include "game/world/hazards/turrets.h"
 #include "game/world/lever_controller.h"
 #include "game/world/movable_platform_controller.h"
 #include "game/world/move_trap.h"
@@ -177,6 +184,22 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlatformChainTrapController>();
   registry.add<PendulumController>();
   registry.add<BreakablePlatformController>();
+  registry.add<LaserController>();
+  registry.add<TurretHalfMoon>();
+  registry.add<TurretPlayerChaser>();
+  registry.add<TurretLaserActivator>();
+  registry.add<ChainSawController>();
+  registry.add<LavaTankController>();
+  registry.add<LavaBallController>();
+  registry.add<LightningController>();
+  registry.add<LightningFireController>();
+  registry.add<PropContainerController>();
+  registry.add<LightsController>();
+  registry.add<LightsFallController>();
+  registry.add<FireThrowable>();
+  registry.add<Shell>();
+  registry.add<SpiderWebLauncher>();
+  registry.add<EnergyController>();
   registry.add<FloatingVehicleController>();
   registry.add<VehicleFire>();
   registry.add<VehicleSkin>();
