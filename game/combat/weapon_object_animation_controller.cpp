@@ -8,6 +8,8 @@ namespace {
 void show(const ek::Handle<ek::SpriteRenderer>& target, const std::optional<CombatSystem2D::EquippedItemLook>& look) {
   ek::SpriteRenderer* sprite = target.get();
   if (!sprite) return;
+  // An empty hand draws nothing (a renderer without a picture would draw a placeholder box).
+  sprite->setEnabled(look.has_value());
   if (!look) {
     sprite->sprite.clear();
     return;
@@ -17,6 +19,13 @@ void show(const ek::Handle<ek::SpriteRenderer>& target, const std::optional<Comb
   sprite->transform().setLocalPosition(look->weaponWorldLocalPosition);
 }
 }  // namespace
+
+void WeaponObjectAnimationController::lateUpdate() {
+  auto* body = gameObject().getComponent<ek::SpriteRenderer>();
+  if (!body) return;
+  for (const auto& hand : {weaponSprite, shieldSprite})
+    if (ek::SpriteRenderer* sprite = hand.get()) sprite->color.a = body->color.a;
+}
 
 CombatSystem2D::IHeroEquipmentSource* WeaponObjectAnimationController::equipment() const {
   return world().findObjectOfType<CombatSystem2D::IHeroEquipmentSource>();
@@ -38,6 +47,11 @@ void WeaponObjectAnimationController::CreateSwordEffect() {
   if (effect.empty()) return;
   ek::GameObject* pivot = effectPivot.get();
   world().instantiate(effect, pivot ? pivot->transform().position() : transform().position());
+}
+
+void WeaponObjectAnimationController::report(nlohmann::json& entry) const {
+  entry["weaponObjectAnimation"] = {{"weapon", primaryWeapon ? primaryWeapon->itemSprite : ""},
+                                    {"shield", shield ? shield->itemSprite : ""}};
 }
 
 bool WeaponObjectAnimationController::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) {

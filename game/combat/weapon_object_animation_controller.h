@@ -7,11 +7,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/combat/hero_equipment_source.h"
+#include "game/inventory/hero_inventory_repository_reporter.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
-class WeaponObjectAnimationController : public ek::Component {
+class WeaponObjectAnimationController : public ek::Component, public InventorySystem::HeroInventoryRepositoryReporter {
   EK_COMPONENT(WeaponObjectAnimationController)
 
  public:
@@ -26,10 +27,13 @@ class WeaponObjectAnimationController : public ek::Component {
     f("effectPivot", effectPivot)("weaponSprite", weaponSprite)("shieldSprite", shieldSprite);
   }
   void awake() override { UpdateWeapons(); }
+  /// The hand sprites take the body's transparency (hidden and faded with the hero).
+  void lateUpdate() override;
   bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
+  void report(nlohmann::json& entry) const override;
 
   /// The hero's inventory changed.
-  void OnHeroInventoryUpdated() { UpdateWeapons(); }
+  void OnHeroInventoryUpdated() override { UpdateWeapons(); }
   /// Shows what is equipped now (an empty sprite for an empty slot).
   void UpdateWeapons();
   void CreateSwordEffect();

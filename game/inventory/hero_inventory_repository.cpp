@@ -13,6 +13,31 @@ HeroInventoryRepository* HeroInventoryRepository::instance() { return ek::single
 
 void HeroInventoryRepository::awake() { ek::claimSingleton(this); }
 
+void HeroInventoryRepository::start() {
+  for (HeroInventoryRepositoryReporter* reporter : world().findObjectsOfType<HeroInventoryRepositoryReporter>())
+    reporter->OnHeroInventoryUpdated();
+}
+
+namespace {
+template <class Item>
+std::optional<CombatSystem2D::EquippedItemLook> lookOf(const Item* item) {
+  if (!item) return std::nullopt;
+  return CombatSystem2D::EquippedItemLook{item->GetItemSprite(), item->GetWeaponWorldLocalScale(),
+                                          item->GetWeaponWorldLocalPosition()};
+}
+}  // namespace
+
+std::optional<CombatSystem2D::EquippedItemLook> HeroInventoryRepository::GetPrimaryWeaponLook() {
+  return lookOf(GetPrimaryWeapon());
+}
+
+std::optional<CombatSystem2D::EquippedItemLook> HeroInventoryRepository::GetShieldLook() { return lookOf(GetShield()); }
+
+std::string HeroInventoryRepository::GetAttackEffectPrefab() {
+  MeleeWeaponObject* weapon = GetPrimaryWeapon();
+  return weapon ? weapon->GetAttackEffectPrefab() : "";
+}
+
 HeroInventoryData HeroInventoryRepository::DefaultInventory() {
   HeroInventoryData data;
   if (InventoryRepository* catalogue = InventoryRepository::instance()) {

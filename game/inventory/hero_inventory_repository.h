@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/combat/hero_equipment_source.h"
 #include "game/inventory/hero_inventory_data.h"
 #include "game/inventory/inventory_error.h"
 #include "game/inventory/item_kinds.h"
@@ -14,7 +15,7 @@
 
 namespace InventorySystem {
 
-class HeroInventoryRepository : public ek::Component {
+class HeroInventoryRepository : public ek::Component, public CombatSystem2D::IHeroEquipmentSource {
   EK_COMPONENT(HeroInventoryRepository)
  public:
   static constexpr const char* kTemplatePath = "Inventory/Repository/HeroInventoryRepository";
@@ -63,11 +64,19 @@ class HeroInventoryRepository : public ek::Component {
   /// Reads the inventory again from the save slot and reports it.
   void LoadInventory();
 
+  // What the hero's sprite rig shows.
+  std::optional<CombatSystem2D::EquippedItemLook> GetPrimaryWeaponLook() override;
+  std::optional<CombatSystem2D::EquippedItemLook> GetShieldLook() override;
+  std::string GetAttackEffectPrefab() override;
+  int GetCurrentCharacterId() override { return static_cast<int>(GetCharacterId()); }
+
   /// A new game's inventory; marks the starting weapon and shield acquired and equipped.
   static HeroInventoryData DefaultInventory();
 
   void declareFields(ek::Fields& f) override { f("buySfx", buySfx); }
   void awake() override;
+  /// The displays made before the inventory existed show it now.
+  void start() override;
   void report(nlohmann::json& entry) const override;
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/scene_helper.h"
+#include "game/inventory/hero_inventory_repository.h"
 #include "game/player/player_controller.h"
 #include "game/ui/hero_inventory_ui.h"
 #include "game/ui/inventory_ui.h"
@@ -54,7 +55,11 @@ void InGameItemsUI::update() {
   }
 }
 
-void InventoryShortcut::start() { InGameItemsUI::instance(); }
+void InventoryShortcut::start() {
+  // The hero's rig shows what the hero holds once the inventory exists.
+  HeroInventoryRepository::instance();
+  InGameItemsUI::instance();
+}
 
 void InventoryShortcut::update() {
   ek::Input* input = ek::Input::current();

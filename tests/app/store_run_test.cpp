@@ -37,15 +37,17 @@ TEST(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
   ASSERT_EQ(runGame(options), 0);
 
   nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
-  nlohmann::json hero, inventory, firstRow, status;
+  nlohmann::json hero, inventory, firstRow, hands;
   for (const auto& o : r["objects"]) {
     if (o["name"] == "Hero") hero = o;
     if (o.contains("heroInventory")) inventory = o["heroInventory"];
     if (o.contains("slotView") && o["name"] == "SlotInGameView" && firstRow.is_null()) firstRow = o["slotView"];
+    if (o.contains("weaponObjectAnimation")) hands = o["weaponObjectAnimation"];
   }
   ASSERT_FALSE(hero.is_null());
   EXPECT_EQ(hero["counters"]["soulsNumber"], 1000 - 30 - 160) << "a small potion and a Blind Punisher";
   EXPECT_EQ(inventory["primaryWeapon"]["item"], "BlindPunisher");
+  EXPECT_EQ(hands["weapon"], "items/icons.png#32") << "the new sword in the hero's hand";
   EXPECT_EQ(inventory["acquired"].size(), 1u) << "the potion left the bag for its slot";
   EXPECT_EQ(inventory["potions"][0]["item"], "Empty") << "and was drunk";
   EXPECT_TRUE(firstRow["isRecovering"]) << "the row shows its cool-down";

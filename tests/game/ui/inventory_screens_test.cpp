@@ -5,6 +5,7 @@
 #include "game/inventory/hero_inventory_repository.h"
 #include "game/inventory/inventory_repository.h"
 #include "game/persistence/save_system.h"
+#include "game/player/animation/animation_position.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/hero_inventory_ui.h"
 #include "game/ui/inventory_button.h"
@@ -128,6 +129,10 @@ TEST_F(InventoryScreensTest, BuyingAsksFirstThenTheRowOffersUpgradeAndEquip) {
 
   sword->OnEquipClick();
   EXPECT_EQ(HeroInventoryRepository::instance()->GetPrimaryWeapon()->GetItemId(), ItemId::BlindPunisher);
+  auto* status = world->findObjectOfType<AnimationPosition>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->weaponNameText->text, "Blind Punisher") << "the status page shows the new sword";
+  EXPECT_EQ(status->weaponSprite->sprite, sword->itemObject->GetItemSprite());
   EXPECT_TRUE(shown(sword->unequipButton));
   EXPECT_TRUE(shown(row(ItemType::MeleeWeapon, ItemId::BloodFlare)->equipButton)) << "the old sword can go back";
 
