@@ -2,7 +2,12 @@
 
 #include "engine/data/registry.h"
 #include "game/audio/audio_manager.h"
+#include "game/camera/area_manager.h"
+#include "game/camera/background.h"
+#include "game/camera/background_controller.h"
+#include "game/camera/camera_background_controller.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/parallax_controller.h"
 #include "game/combat/combat_meele_game_object.h"
 #include "game/combat/damage_deliver.h"
 #include "game/combat/damage_feedback_effect.h"
@@ -32,6 +37,7 @@
 #include "game/inventory/hero_inventory_repository.h"
 #include "game/inventory/inventory_repository.h"
 #include "game/inventory/store_inventory_repository.h"
+#include "game/inventory/store_merchant.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -51,11 +57,21 @@
 #include "game/services/advertising.h"
 #include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
+#include "game/ui/dialogue_item.h"
+#include "game/ui/focus_scroller.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/hero_inventory_ui.h"
+#include "game/ui/in_game_items_ui.h"
+#include "game/ui/inventory_button.h"
+#include "game/ui/inventory_ui.h"
+#include "game/ui/items_screen.h"
+#include "game/ui/slot_view.h"
 #include "game/ui/hud.h"
+#include "game/ui/hud_title_fade.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
 #include "game/ui/press_jump_to_start.h"
+#include "game/ui/status_bar_ui.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -64,6 +80,13 @@
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
 #include "game/world/breakable_platform_controller.h"
+#include "game/world/hazards/breakables.h"
+#include "game/world/hazards/chain_saw_controller.h"
+#include "game/world/hazards/lava.h"
+#include "game/world/hazards/laser_controller.h"
+#include "game/world/hazards/lightning.h"
+#include "game/world/hazards/small_hazards.h"
+#include "game/world/hazards/turrets.h"
 #include "game/world/lever_controller.h"
 #include "game/world/movable_platform_controller.h"
 #include "game/world/move_trap.h"
@@ -95,6 +118,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayerController>();
   registry.add<JoysticksUIController>();
   registry.add<HUD>();
+  registry.add<StatusBarUI>();
+  registry.add<HudTitleFade>();
   registry.add<SoulController>();
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
@@ -105,6 +130,11 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<DashChecker>();
   registry.add<DashObject>();
   registry.add<CameraController>();
+  registry.add<AreaManager>();
+  registry.add<Background>();
+  registry.add<BackgroundController>();
+  registry.add<CameraBackgroundController>();
+  registry.add<ParallaxController>();
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
   registry.add<CombatSystem2D::AutoDesactivate>();
@@ -143,6 +173,21 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<InventorySystem::InventoryRepository>();
   registry.add<InventorySystem::HeroInventoryRepository>();
   registry.add<InventorySystem::StoreInventoryRepository>();
+  registry.add<InventorySystem::StoreMerchant>();
+  registry.add<InventorySystem::InventoryUI>();
+  registry.add<InventorySystem::HeroInventoryUI>();
+  registry.add<InventorySystem::InGameItemsUI>();
+  registry.add<InventorySystem::InventoryShortcut>();
+  registry.add<InventorySystem::ItemsScreen>();
+  registry.add<InventorySystem::HeroItemsScreen>();
+  registry.add<InventorySystem::EquippedPotionsScreen>();
+  registry.add<InventorySystem::SlotStoreView>();
+  registry.add<InventorySystem::SlotHeroItemView>();
+  registry.add<InventorySystem::SlotInGameView>();
+  registry.add<StatusScreen>();
+  registry.add<InventoryButton>();
+  registry.add<DialogueItem>();
+  registry.add<FocusScroller>();
   registry.add<WayPointsManager>();
   registry.add<WayPointManager>();
   registry.add<FollowWayPoints>();
@@ -165,6 +210,22 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlatformChainTrapController>();
   registry.add<PendulumController>();
   registry.add<BreakablePlatformController>();
+  registry.add<LaserController>();
+  registry.add<TurretHalfMoon>();
+  registry.add<TurretPlayerChaser>();
+  registry.add<TurretLaserActivator>();
+  registry.add<ChainSawController>();
+  registry.add<LavaTankController>();
+  registry.add<LavaBallController>();
+  registry.add<LightningController>();
+  registry.add<LightningFireController>();
+  registry.add<PropContainerController>();
+  registry.add<LightsController>();
+  registry.add<LightsFallController>();
+  registry.add<FireThrowable>();
+  registry.add<Shell>();
+  registry.add<SpiderWebLauncher>();
+  registry.add<EnergyController>();
   registry.add<FloatingVehicleController>();
   registry.add<VehicleFire>();
   registry.add<VehicleSkin>();

@@ -5,6 +5,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/flow/game_manager.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 #include "game/services/advertising.h"
 
@@ -41,7 +42,13 @@ void GameOverScreen::update() {
 
 void GameOverScreen::ShowScreen() {
   if (CanvasFadeEffect* fade = canvasFadeEffect.get()) fade->Hide();
-  if (SaveSystem* save = SaveSystem::instance()) save->SaveDeathsNumber(save->LoadDeathsNumber() + 1);
+  if (SaveSystem* save = SaveSystem::instance()) {
+    try {
+      save->SaveDeathsNumber(save->LoadDeathsNumber() + 1);
+    } catch (const SaveFileError& e) {
+      save->ReportWriteFailure(e);
+    }
+  }
 
   GameManager* game = GameManager::instance();
   Advertising* ads = Advertising::instance();
