@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/painter.h"
 
 namespace ek {
@@ -45,17 +46,22 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   if (color.a <= 0) return;
   Vec2 world[4], screen[4];
   worldCorners(world);
+  SpriteRef ref = SpriteRef::parse(sprite);
+  const Texture* texture = ref.empty() ? nullptr : painter.texture(ref.path);
+  if (texture) {
+    // Pictures sit on the art pixel grid, so that their pixels stay whole on screen.
+    const DisplaySettings& display = DisplaySettings::current();
+    Vec2 shift{display.snapToPixel(world[0].x) - world[0].x, display.snapToPixel(world[0].y) - world[0].y};
+    for (auto& corner : world) corner = corner + shift;
+  }
   // Flipping swaps which corner shows which edge of the picture.
   if (flipX) { std::swap(world[0], world[1]); std::swap(world[2], world[3]); }
   if (flipY) { std::swap(world[0], world[3]); std::swap(world[1], world[2]); }
   for (int i = 0; i < 4; ++i) screen[i] = camera.worldToScreen(world[i]);
 
-  if (!sprite.empty()) {
-    SpriteRef ref = SpriteRef::parse(sprite);
-    if (const Texture* texture = painter.texture(ref.path)) {
-      painter.texturedQuad(*texture, texture->cellUv(ref.cell, cellSize), screen, color);
-      return;
-    }
+  if (texture) {
+    painter.texturedQuad(*texture, texture->uvOf(ref, cellSize), screen, color);
+    return;
   }
   Color base = placeholderBaseColor();
   painter.fillShape(shape, screen, {base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a});
