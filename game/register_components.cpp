@@ -13,6 +13,9 @@
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_manager2.h"
 #include "game/flow/scene_portal.h"
+#include "game/inventory/hero_inventory_repository.h"
+#include "game/inventory/inventory_repository.h"
+#include "game/inventory/store_inventory_repository.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -26,6 +29,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
 #include "game/ui/loading_screen.h"
@@ -35,7 +39,13 @@
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
 #include "game/world/fire_place_controller.h"
+#include "game/world/follow_way_points.h"
+#include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/snake_body.h"
+#include "game/world/wave_movement.h"
+#include "game/world/way_point_manager.h"
+#include "game/world/way_points_manager.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SaveSystem>();
@@ -75,4 +85,17 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<InventorySystem::InventoryRepository>();
+  registry.add<InventorySystem::HeroInventoryRepository>();
+  registry.add<InventorySystem::StoreInventoryRepository>();
+  registry.add<WayPointsManager>();
+  registry.add<WayPointManager>();
+  registry.add<FollowWayPoints>();
+  registry.add<FollowWayPointsController>();
+  registry.add<FollowWayPointsActivator>();
+  registry.add<WaveMovement>();
+  registry.add<WaveMovementGameObject>();
+  registry.add<SnakeHeadController>();
+  registry.add<SnakeBodyController>();
+  registry.add<DialogUI>();
 }
