@@ -208,6 +208,7 @@ SDL_Surface* Painter::lookSurface(const std::string& path, Texture& into) {
                   static_cast<std::size_t>(surface->w) * 4);
     into.nativeCell = {static_cast<float>(look.width), static_cast<float>(look.height)};
     for (auto& [name, frames] : look.clips) into.cellNames[name] = frames.front();
+    into.cellGroups.insert(look.clips.begin(), look.clips.end());
     for (std::size_t i = 0; i < look.frameNames.size(); ++i) into.cellNames[look.frameNames[i]] = static_cast<int>(i);
     return surface;
   } catch (const DataError& e) {
@@ -241,7 +242,7 @@ const Texture* Painter::textTexture(const std::string& fontPath, int pixelSize, 
   if (surface) {
     if (SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface)) {
       SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-      made = std::make_unique<Texture>(Texture{handle, surface->w, surface->h, {}, {}});
+      made = std::make_unique<Texture>(Texture{handle, surface->w, surface->h, {}, {}, {}});
     }
     SDL_FreeSurface(surface);
   }

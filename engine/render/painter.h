@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
@@ -31,6 +32,8 @@ struct Texture {
   /// A look's sheet knows its own frame size and frame names; pictures have neither.
   Vec2 nativeCell;
   std::map<std::string, int, std::less<>> cellNames;
+  /// A look's clips by name: the frames a tiled sprite picks from for variation.
+  std::map<std::string, std::vector<int>, std::less<>> cellGroups;
   /// The cell `cell` of a sheet cut into `cellSize` pixel cells (row by row from the top
   /// left); the whole picture for cell -1, a zero cell size or a cell past the end.
   UvRect cellUv(int cell, Vec2 cellSize) const;

@@ -16,6 +16,8 @@ constexpr int kLongestFloor = 60;  // exclusive
 constexpr float kWallHeight = 14;
 constexpr float kEndMargin = 4;  // ground beyond each portal
 constexpr float kPlatformSpacing = 7;
+constexpr float kTorchSpacing = 12;
+constexpr float kTorchHeight = 3.2f;
 // The seed of a floor is its number mixed with this, so floors differ from other seeded runs.
 constexpr std::uint64_t kLayoutSalt = 0x9e3779b97f4a7c15ull;
 
@@ -30,9 +32,10 @@ nlohmann::json GenerateFloor(int floor) {
   using namespace FloorLayout;
   ek::Random random(kLayoutSalt ^ static_cast<std::uint64_t>(floor));
   float length = static_cast<float>(random.range(kShortestFloor, kLongestFloor));
-  ek::Color stone = shade(random, {0.36f, 0.34f, 0.4f, 1});
-  ek::Color wall = shade(random, {0.28f, 0.26f, 0.3f, 1});
-  ek::Color sky = shade(random, {0.12f, 0.11f, 0.18f, 1});
+  // Tints of the castle tiles, so that floors differ a little in their stone.
+  ek::Color stone = shade(random, {0.85f, 0.83f, 0.9f, 1});
+  ek::Color wall = shade(random, {0.78f, 0.76f, 0.82f, 1});
+  ek::Color sky = shade(random, {0.85f, 0.82f, 0.95f, 1});
 
   float left = -kEndMargin, right = length + kEndMargin;
   float middle = (left + right) / 2, width = right - left;
@@ -40,6 +43,8 @@ nlohmann::json GenerateFloor(int floor) {
   objects.push_back(GameManager());
   objects.push_back(MainCamera({0, 3}));
   objects.push_back(Backdrop({middle, kWallHeight / 2}, {width, kWallHeight}, sky));
+  for (float x = left + kTorchSpacing / 2; x < right - 1; x += kTorchSpacing)
+    objects.push_back(Torch("Torch" + std::to_string(static_cast<int>(x)), {x, kTorchHeight}));
   objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
   objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
   objects.push_back(Block("RightWall", {right + 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
