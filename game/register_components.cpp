@@ -29,6 +29,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
@@ -98,4 +99,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SnakeHeadController>();
   registry.add<SnakeBodyController>();
   registry.add<DialogUI>();
+  registry.add<SettingsController>();
 }
