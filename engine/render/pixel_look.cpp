@@ -72,8 +72,8 @@ class Parser {
       else if (key == "clip") clip(text);
       else fail("unknown word \"" + key + "\"");
     }
-    if (look_.width == 0) fail("no \"size\" line");
-    if (look_.frames.empty()) fail("no frames");
+    if (look_.width == 0) throw DataError(file_ + ": no \"size\" line");
+    if (look_.frames.empty()) throw DataError(file_ + ": no frames");
     return std::move(look_);
   }
 
@@ -161,12 +161,13 @@ class Parser {
   void frame(std::string_view text, const std::vector<std::string>& w) {
     if (look_.width == 0) fail("\"size\" must come before the frames");
     std::string n = name(w);
+    std::size_t at = line_;
     Image img{look_.width, look_.height, std::vector<std::uint32_t>(static_cast<std::size_t>(look_.width * look_.height), 0)};
     auto eq = text.find('=');
     if (eq == std::string_view::npos) {
       if (w.size() > 2) fail("a drawn frame is \"frame NAME\" followed by its grid");
       Image drawn = grid();
-      if (drawn.width > look_.width || drawn.height > look_.height) fail("frame \"" + n + "\" is larger than the frame size");
+      if (drawn.width > look_.width || drawn.height > look_.height) line_ = at, fail("frame \"" + n + "\" is larger than the frame size");
       stamp(img, drawn, 0, 0, false);
     } else {
       std::string_view rest = text.substr(eq + 1);
