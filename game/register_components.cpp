@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/audio/animation_sfx.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/effects/canvas_fade_effect.h"
@@ -71,6 +72,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<HUD>();
   registry.add<SoulController>();
   registry.add<FirePlaceController>();
+  registry.add<AnimationSfx>();
   registry.add<AudioManager>();
   registry.add<AnimatorController>();
   registry.add<AnimationPosition>();

@@ -42,7 +42,8 @@ void Animator::applyLook() {
     if (!state.frames.empty() || clip == art->clips.end()) continue;
     for (int frame : clip->second) state.frames.push_back(look + "#" + std::to_string(frame));
   }
-  if (auto* sprite = gameObject().getComponent<SpriteRenderer>()) {
+  // A tiled sprite keeps its size: its frames repeat over it.
+  if (auto* sprite = gameObject().getComponent<SpriteRenderer>(); sprite && !sprite->tiled) {
     float ppu = static_cast<float>(DisplaySettings::current().pixelsPerUnit);
     sprite->size = {static_cast<float>(art->width) / ppu, static_cast<float>(art->height) / ppu};
     sprite->cellSize = {};

@@ -27,7 +27,7 @@ class Animator : public Component {
   float speed = 1;
   /// A look ("art/characters/Hero.look", see pixel_look.h) whose clips give the frames of
   /// the states that list none, matched by name; it also sizes the SpriteRenderer on this
-  /// object to the look's frame at the display's pixels per unit. Frame rates, looping and
+  /// object (unless it is tiled) to the look's frame at the display's pixels per unit. Frame rates, looping and
   /// events stay those of the states.
   std::string look;
 
