@@ -58,6 +58,13 @@ nlohmann::json Backdrop(ek::Vec2 centre, ek::Vec2 size, ek::Color color) {
            }()}}};
 }
 
+nlohmann::json Foundation(ek::Vec2 topCentre, float width) {
+  constexpr float kDepth = 4;
+  nlohmann::json sprite = TiledSprite({width, kDepth}, "StoneWall", {0.62f, 0.6f, 0.68f, 1});
+  sprite["sortingOrder"] = -1;
+  return {{"name", "Foundation"}, {"position", {topCentre.x, topCentre.y - kDepth / 2}}, {"components", {sprite}}};
+}
+
 nlohmann::json Torch(const std::string& name, ek::Vec2 at) {
   return {{"name", name},
           {"position", xy(at)},

@@ -31,6 +31,9 @@ nlohmann::json Block(const std::string& name, ek::Vec2 centre, ek::Vec2 size, co
 nlohmann::json Platform(const std::string& name, float x, float top, float width);
 /// The far castle wall behind everything, tinted by `color`.
 nlohmann::json Backdrop(ek::Vec2 centre, ek::Vec2 size, ek::Color color);
+/// The masonry below the ground, seen when the camera looks low; `topCentre` is where the
+/// ground's underside is.
+nlohmann::json Foundation(ek::Vec2 topCentre, float width);
 /// A flickering wall torch on the far wall.
 nlohmann::json Torch(const std::string& name, ek::Vec2 at);
 /// The arrival portal standing on the ground at x.

@@ -46,6 +46,7 @@ nlohmann::json GenerateFloor(int floor) {
   for (float x = left + kTorchSpacing / 2; x < right - 1; x += kTorchSpacing)
     objects.push_back(Torch("Torch" + std::to_string(static_cast<int>(x)), {x, kTorchHeight}));
   objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
+  objects.push_back(Foundation({middle, -1}, width + 2));
   objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
   objects.push_back(Block("RightWall", {right + 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
 
