@@ -4,6 +4,14 @@
 #include "game/audio/animation_sfx.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
+#include "game/combat/combat_meele_game_object.h"
+#include "game/combat/damage_deliver.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/combat/melee_combat_weapon.h"
+#include "game/combat/melee_variants.h"
+#include "game/combat/shield_game_object.h"
+#include "game/combat/sword_controller.h"
+#include "game/combat/weapon_object_animation_controller.h"
 #include "game/effects/canvas_fade_effect.h"
 #include "game/effects/sprite_fade_effect.h"
 #include "game/flow/game_manager.h"
@@ -46,6 +54,11 @@
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/lever_controller.h"
+#include "game/world/movable_platform_controller.h"
+#include "game/world/move_trap.h"
+#include "game/world/pendulum_controller.h"
+#include "game/world/platform_chain.h"
 #include "game/world/platform_switch_parent.h"
 #include "game/world/snake_body.h"
 #include "game/world/wave_movement.h"
@@ -91,6 +104,15 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<DamageDeliver>();
+  registry.add<ShieldGameObject>();
+  registry.add<CombatSystem2D::DamageFeedbackEffect>();
+  registry.add<SwordController>();
+  registry.add<MeleeController>();
+  registry.add<CombatSystem2D::SwordController>();
+  registry.add<CombatSystem2D::CombatMeeleGameObject>();
+  registry.add<MeleeCombatWeapon>();
+  registry.add<WeaponObjectAnimationController>();
   registry.add<InventorySystem::InventoryRepository>();
   registry.add<InventorySystem::HeroInventoryRepository>();
   registry.add<InventorySystem::StoreInventoryRepository>();
@@ -106,6 +128,15 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RopeEmulation>();
   registry.add<MovableChainController>();
   registry.add<PlatformSwitchParent>();
+  registry.add<MoveTrap>();
+  registry.add<TrapActivator>();
+  registry.add<LeverController>();
+  registry.add<BlockerMechanism>();
+  registry.add<MovablePlatformController>();
+  registry.add<GameObjectRotation>();
+  registry.add<PlatformChainManager>();
+  registry.add<PlatformChainTrapController>();
+  registry.add<PendulumController>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
 }

@@ -14,7 +14,7 @@ namespace ek {
 void SpriteRenderer::declareFields(Fields& f) {
   Renderer::declareFields(f);
   f("sprite", sprite)("color", color)("size", size)("pivot", pivot)("flipX", flipX)("flipY", flipY)("cellSize", cellSize)(
-      "shape", shape)("placeholderColor", placeholderColor)("tiled", tiled);
+      "shape", shape)("placeholderColor", placeholderColor)("flashAmount", flashAmount)("flashColor", flashColor)("tiled", tiled);
 }
 
 void SpriteRenderer::worldCorners(Vec2 out[4]) const {
@@ -44,6 +44,12 @@ Color SpriteRenderer::placeholderBaseColor() const {
   return ek::placeholderColor(o.tag, o.world().project().layerNames[static_cast<std::size_t>(o.layer())]);
 }
 
+Color SpriteRenderer::flashed(Color color, Color flashColor, float flashAmount) {
+  float t = std::clamp(flashAmount, 0.0f, 1.0f);
+  auto mix = [t](float a, float b) { return a + (b - a) * t; };
+  return {mix(color.r, flashColor.r), mix(color.g, flashColor.g), mix(color.b, flashColor.b), color.a};
+}
+
 void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   if (color.a <= 0) return;
   Vec2 world[4], screen[4];
@@ -66,11 +72,12 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   for (int i = 0; i < 4; ++i) screen[i] = camera.worldToScreen(world[i]);
 
   if (texture) {
-    painter.texturedQuad(*texture, texture->uvOf(ref, cellSize), screen, color);
+    painter.texturedQuad(*texture, texture->uvOf(ref, cellSize), screen, flashed(color, flashColor, flashAmount));
     return;
   }
   Color base = placeholderBaseColor();
-  painter.fillShape(shape, screen, {base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a});
+  Color tinted{base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a};
+  painter.fillShape(shape, screen, flashed(tinted, flashColor, flashAmount));
 }
 
 void SpriteRenderer::drawTiled(Painter& painter, const Camera& camera, const Texture& texture, const SpriteRef& ref) const {
@@ -105,7 +112,7 @@ void SpriteRenderer::drawTiled(Painter& painter, const Camera& camera, const Tex
       uv.v1 = uv.v0 + (uv.v1 - uv.v0) * (h / tileH);
       Vec2 screen[4] = {camera.worldToScreen({left, top - h}), camera.worldToScreen({left + w, top - h}),
                         camera.worldToScreen({left + w, top}), camera.worldToScreen({left, top})};
-      painter.texturedQuad(texture, uv, screen, color);
+      painter.texturedQuad(texture, uv, screen, flashed(color, flashColor, flashAmount));
     }
   }
 }
