@@ -53,7 +53,10 @@ TEST(SoundFilesTest, EveryClipTheDataNamesExistsDecodesAndEffectsAreShort) {
     SCOPED_TRACE(clip);
     int rate = 0;
     std::vector<Sint16> samples = decode(data / clip, rate);
-    ASSERT_FALSE(samples.empty()) << "missing or not a mono 16-bit WAV";
+    if (samples.empty()) {
+      ADD_FAILURE() << "missing or not a mono 16-bit WAV";
+      continue;
+    }
     double seconds = static_cast<double>(samples.size()) / rate;
     if (!clip.starts_with("music/")) {
       EXPECT_LT(seconds, 3.0);

@@ -64,14 +64,16 @@ void renderEffects(const std::filesystem::path& dataDir, const std::filesystem::
     for (std::size_t i = 0; i < effect["layers"].size(); ++i)
       renderVoice(Voice::fromJson(effect["layers"][i], where + " layer " + std::to_string(i)), samples, 0, false,
                   seedOf(name) + static_cast<std::uint32_t>(i));
-    samples.resize(std::max(samples.size(), static_cast<std::size_t>(kMinEffectLength * kSampleRate)), 0.0f);
+    // A looping effect (an engine's hum) plays at its own level and must not fade at its end.
+    bool loop = effect.value("loop", false);
+    if (!loop) samples.resize(std::max(samples.size(), static_cast<std::size_t>(kMinEffectLength * kSampleRate)), 0.0f);
     double seconds = static_cast<double>(samples.size()) / kSampleRate;
     double loudness = effect.value("loudness", kDefaultLoudness);
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::fabs(s));
     if (peak > 0) {
-      auto gain = static_cast<float>(std::min(1.0, loudness / seconds) / peak);
-      auto fade = static_cast<std::size_t>(kFadeOut * kSampleRate);
+      auto gain = static_cast<float>((loop ? loudness : std::min(1.0, loudness / seconds)) / peak);
+      auto fade = loop ? 0 : static_cast<std::size_t>(kFadeOut * kSampleRate);
       for (std::size_t i = 0; i < samples.size(); ++i) {
         std::size_t left = samples.size() - i;
         samples[i] *= gain * (left < fade ? static_cast<float>(left) / static_cast<float>(fade) : 1.0f);

@@ -1,6 +1,8 @@
 #pragma once
 // Turns the sound data of the repository into the files the game plays:
-//   data/sounds/effects.json  every effect as stacked voices (see voice.h), by output file
+//   data/sounds/effects.json  every effect as stacked voices (see voice.h), by output file;
+//                             "loudness" is its level as heard, "loop": true for sounds that
+//                             repeat (no tail, no fade)
 //   data/music/*.json         songs: tempo, bars, instruments and tracks of notes
 // Rendering is deterministic: the same data gives the same bytes.
 
