@@ -48,16 +48,6 @@ nlohmann::json Platform(const std::string& name, float x, float top, float width
             TiledSprite(size, "Planks", kPlatformTint)}}};
 }
 
-nlohmann::json Backdrop(ek::Vec2 centre, ek::Vec2 size, ek::Color color) {
-  return {{"name", "Backdrop"},
-          {"position", xy(centre)},
-          {"components", {[&] {
-             nlohmann::json sprite = TiledSprite(size, "BackWall", color);
-             sprite["sortingLayer"] = "Background";
-             return sprite;
-           }()}}};
-}
-
 nlohmann::json Foundation(ek::Vec2 topCentre, float width) {
   constexpr float kDepth = 4;
   nlohmann::json sprite = TiledSprite({width, kDepth}, "StoneWall", {0.62f, 0.6f, 0.68f, 1});

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/data/data_store.h"
 #include "game/flow/floor_layout.h"
+#include "game/flow/floor_mechanisms.h"
+#include "game/flow/floor_scenery.h"
 #include "game/flow/scene_id.h"
 #include "game/flow/scene_portal.h"
 
@@ -16,7 +18,6 @@ constexpr int kLongestFloor = 60;  // exclusive
 constexpr float kWallHeight = 14;
 constexpr float kEndMargin = 4;  // ground beyond each portal
 constexpr float kPlatformSpacing = 7;
-constexpr float kTorchSpacing = 12;
 constexpr float kTorchHeight = 3.2f;
 // The seed of a floor is its number mixed with this, so floors differ from other seeded runs.
 constexpr std::uint64_t kLayoutSalt = 0x9e3779b97f4a7c15ull;
@@ -35,16 +36,18 @@ nlohmann::json GenerateFloor(int floor) {
   // Tints of the castle tiles, so that floors differ a little in their stone.
   ek::Color stone = shade(random, {0.85f, 0.83f, 0.9f, 1});
   ek::Color wall = shade(random, {0.78f, 0.76f, 0.82f, 1});
-  ek::Color sky = shade(random, {0.85f, 0.82f, 0.95f, 1});
+  random.range(0.8f, 1.2f);  // was the flat backdrop's shade; drawn still so every floor keeps its layout
 
   float left = -kEndMargin, right = length + kEndMargin;
   float middle = (left + right) / 2, width = right - left;
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back(GameManager());
   objects.push_back(MainCamera({0, 3}));
-  objects.push_back(Backdrop({middle, kWallHeight / 2}, {width, kWallHeight}, sky));
-  for (float x = left + kTorchSpacing / 2; x < right - 1; x += kTorchSpacing)
-    objects.push_back(Torch("Torch" + std::to_string(static_cast<int>(x)), {x, kTorchHeight}));
+  // The view stays between the walls, from just below the ground's top to the walls' top.
+  objects.push_back(FloorScenery::CameraArea({left, -1}, {right, kWallHeight}));
+  for (nlohmann::json& layer : FloorScenery::Backgrounds()) objects.push_back(std::move(layer));
+  objects.push_back(Torch("TorchLeft", {left + 1, kTorchHeight}));
+  objects.push_back(Torch("TorchRight", {right - 1, kTorchHeight}));
   objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
   objects.push_back(Foundation({middle, -1}, width + 2));
   objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
@@ -61,6 +64,7 @@ nlohmann::json GenerateFloor(int floor) {
       objects.push_back(Platform("Platform" + std::to_string(index++), x + random.range(-1.5f, 1.5f), top + 2.5f, 3));
   }
 
+  AddFloorMechanisms(floor, length, objects);
   objects.push_back(ArrivalPortal(0));
   objects.push_back(ExitPortal(length));
   return {{"objects", objects}};
