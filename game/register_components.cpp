@@ -1,3 +1,4 @@
+#include "game/audio/animation_sfx.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/area_manager.h"
 #include "game/camera/background.h"
@@ -137,6 +138,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<CombatSystem2D::RewardController>();
   registry.add<ChestController>();
   registry.add<FirePlaceController>();
+  registry.add<AnimationSfx>();
   registry.add<AudioManager>();
   registry.add<AnimatorController>();
   registry.add<AnimationPosition>();

@@ -6,6 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/message_arg.h"
+#include "engine/data/data_error.h"
+#include "engine/render/display_settings.h"
+#include "engine/render/pixel_look.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace ek {
@@ -20,8 +23,32 @@ const std::string kNoState;
 MessageArg AnimationEvent::messageArg() const { return messageArgFromJson(arg); }
 
 void Animator::awake() {
+  applyLook();
   if (current_ >= 0 || states.empty()) return;
   if (defaultState.empty() || !play(defaultState)) play(states.front().name);
+}
+
+void Animator::applyLook() {
+  if (look.empty()) return;
+  const PixelLook* art = nullptr;
+  try {
+    art = &loadPixelLook(world().options().dataDir, look);
+  } catch (const DataError& e) {
+    logError("Animator on ", gameObject().name, ": ", e.what());
+    return;
+  }
+  for (auto& state : states) {
+    auto clip = art->clips.find(state.name);
+    if (!state.frames.empty() || clip == art->clips.end()) continue;
+    for (int frame : clip->second) state.frames.push_back(look + "#" + std::to_string(frame));
+  }
+  // A tiled sprite keeps its size: its frames repeat over it.
+  if (auto* sprite = gameObject().getComponent<SpriteRenderer>(); sprite && !sprite->tiled) {
+    float ppu = static_cast<float>(DisplaySettings::current().pixelsPerUnit);
+    sprite->size = {static_cast<float>(art->width) / ppu, static_cast<float>(art->height) / ppu};
+    sprite->cellSize = {};
+    if (sprite->sprite.empty()) sprite->sprite = look + "#0";
+  }
 }
 
 void Animator::report(nlohmann::json& entry) const {

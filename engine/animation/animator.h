@@ -25,8 +25,15 @@ class Animator : public Component {
   /// Playback speed; 0 freezes the pose (events do not fire while frozen). Negative
   /// values count as 0.
   float speed = 1;
+  /// A look ("art/characters/Hero.look", see pixel_look.h) whose clips give the frames of
+  /// the states that list none, matched by name; it also sizes the SpriteRenderer on this
+  /// object (unless it is tiled) to the look's frame at the display's pixels per unit. Frame rates, looping and
+  /// events stay those of the states.
+  std::string look;
 
-  void declareFields(Fields& f) override { f("states", states)("defaultState", defaultState)("speed", speed); }
+  void declareFields(Fields& f) override {
+    f("states", states)("defaultState", defaultState)("speed", speed)("look", look);
+  }
   void awake() override;
   /// Adds {"animator": {"state", "normalizedTime"}} to the --report entry.
   void report(nlohmann::json& entry) const override;
@@ -55,6 +62,8 @@ class Animator : public Component {
 
  private:
   const AnimationState* findState(std::string_view name) const;
+  /// Fills frames from `look`; a look that cannot be read is logged and leaves them empty.
+  void applyLook();
   void fireEvents(double from, double to, bool includeFrom);
   void fire(const AnimationEvent& e);
   void showFrame();

@@ -30,16 +30,22 @@ float Camera::pixelsPerUnit() const {
   return static_cast<float>(DisplaySettings::current().height) / (2 * size);
 }
 
-Vec2 Camera::worldToScreen(Vec2 world) const {
+Vec2 Camera::snappedCentre() const {
   const DisplaySettings& d = DisplaySettings::current();
   Vec2 centre = transform().position().xy();
+  return {d.snapToPixel(centre.x), d.snapToPixel(centre.y)};
+}
+
+Vec2 Camera::worldToScreen(Vec2 world) const {
+  const DisplaySettings& d = DisplaySettings::current();
+  Vec2 centre = snappedCentre();
   float ppu = pixelsPerUnit();
   return {(world.x - centre.x) * ppu + static_cast<float>(d.width) / 2, static_cast<float>(d.height) / 2 - (world.y - centre.y) * ppu};
 }
 
 Vec2 Camera::screenToWorld(Vec2 screen) const {
   const DisplaySettings& d = DisplaySettings::current();
-  Vec2 centre = transform().position().xy();
+  Vec2 centre = snappedCentre();
   float ppu = pixelsPerUnit();
   return {centre.x + (screen.x - static_cast<float>(d.width) / 2) / ppu, centre.y + (static_cast<float>(d.height) / 2 - screen.y) / ppu};
 }

@@ -41,6 +41,10 @@ class Camera : public Component {
   Vec2 screenToWorld(Vec2 screen) const;
   /// Logical screen pixels per world unit.
   float pixelsPerUnit() const;
+
+ private:
+  /// The view's centre on the art pixel grid, so that the world scrolls by whole art pixels.
+  Vec2 snappedCentre() const;
 };
 
 }  // namespace ek

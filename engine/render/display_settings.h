@@ -18,9 +18,15 @@ struct DisplaySettings {
   int height = 360;
   /// Initial window size as a multiple of the logical resolution.
   int windowScale = 2;
+  /// Pixels of art per world unit: pictures drawn from looks are this many pixels to a world
+  /// unit, and sprites and the camera sit on this grid so that art pixels stay whole.
+  int pixelsPerUnit = 10;
   std::string title = "Emberkeep";
   /// World sorting layers from back to front; a renderer on an unknown layer draws on "Default".
   std::vector<std::string> sortingLayers{"Background", "Default", "Foreground"};
+
+  /// `value` (world units) moved to the nearest art pixel.
+  float snapToPixel(float value) const;
 
   float aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 

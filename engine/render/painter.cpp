@@ -4,8 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/data/data_error.h"
+#include "engine/render/pixel_look.h"
 
 namespace ek {
 
@@ -50,6 +53,18 @@ UvRect Texture::cellUv(int cell, Vec2 cellSize) const {
   float w = static_cast<float>(width), h = static_cast<float>(height);
   float x = static_cast<float>(cell % columns) * cellSize.x, y = static_cast<float>(cell / columns) * cellSize.y;
   return {x / w, y / h, (x + cellSize.x) / w, (y + cellSize.y) / h};
+}
+
+UvRect Texture::uvOf(const SpriteRef& ref, Vec2 cellSize) const {
+  Vec2 cut = cellSize.x > 0 && cellSize.y > 0 ? cellSize : nativeCell;
+  int cell = ref.cell;
+  if (!ref.cellName.empty()) {
+    auto it = cellNames.find(ref.cellName);
+    cell = it == cellNames.end() ? -1 : it->second;
+  }
+  // A look's sheet is never meant whole: its first frame stands for it.
+  if (cell < 0 && nativeCell.x > 0) cell = 0;
+  return cellUv(cell, cut);
 }
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path dataDir) : renderer_(renderer), dataDir_(std::move(dataDir)) {
@@ -156,22 +171,51 @@ void Painter::outlineRect(float x, float y, float w, float h, float t, Color col
 const Texture* Painter::texture(const std::string& path) {
   auto [it, added] = textures_.try_emplace(path);
   if (!added) return it->second.get();
-  std::filesystem::path file = dataDir_ / path;
-  SDL_Surface* surface = IMG_Load(file.string().c_str());
-  if (!surface) {
-    logWarning("picture \"", path, "\" cannot be read (", IMG_GetError(), "); drawing a placeholder");
-    return nullptr;
+  auto made = std::make_unique<Texture>();
+  SDL_Surface* surface = nullptr;
+  if (isLookPath(path)) {
+    surface = lookSurface(path, *made);
+    if (!surface) return nullptr;
+  } else {
+    std::filesystem::path file = dataDir_ / path;
+    surface = IMG_Load(file.string().c_str());
+    if (!surface) {
+      logWarning("picture \"", path, "\" cannot be read (", IMG_GetError(), "); drawing a placeholder");
+      return nullptr;
+    }
   }
   SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface);
-  int w = surface->w, h = surface->h;
+  made->width = surface->w;
+  made->height = surface->h;
   SDL_FreeSurface(surface);
   if (!handle) {
     logWarning("picture \"", path, "\" cannot be used: ", SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  it->second = std::make_unique<Texture>(Texture{handle, w, h});
+  made->handle = handle;
+  it->second = std::move(made);
   return it->second.get();
+}
+
+SDL_Surface* Painter::lookSurface(const std::string& path, Texture& into) {
+  try {
+    const PixelLook& look = loadPixelLook(dataDir_, path);
+    std::vector<std::uint32_t> pixels = look.sheet();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, look.sheetWidth(), look.sheetHeight(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    for (int y = 0; y < surface->h; ++y)
+      std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, pixels.data() + y * surface->w,
+                  static_cast<std::size_t>(surface->w) * 4);
+    into.nativeCell = {static_cast<float>(look.width), static_cast<float>(look.height)};
+    for (auto& [name, frames] : look.clips) into.cellNames[name] = frames.front();
+    into.cellGroups.insert(look.clips.begin(), look.clips.end());
+    for (std::size_t i = 0; i < look.frameNames.size(); ++i) into.cellNames[look.frameNames[i]] = static_cast<int>(i);
+    return surface;
+  } catch (const DataError& e) {
+    logError(e.what(), "; drawing a placeholder");
+    return nullptr;
+  }
 }
 
 TTF_Font* Painter::font(const std::string& path, int pixelSize) {
@@ -199,7 +243,7 @@ const Texture* Painter::textTexture(const std::string& fontPath, int pixelSize, 
   if (surface) {
     if (SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface)) {
       SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-      made = std::make_unique<Texture>(Texture{handle, surface->w, surface->h});
+      made = std::make_unique<Texture>(Texture{handle, surface->w, surface->h, {}, {}, {}});
     }
     SDL_FreeSurface(surface);
   }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
@@ -28,9 +29,17 @@ struct UvRect {
 struct Texture {
   SDL_Texture* handle = nullptr;
   int width = 0, height = 0;
+  /// A look's sheet knows its own frame size and frame names; pictures have neither.
+  Vec2 nativeCell;
+  std::map<std::string, int, std::less<>> cellNames;
+  /// A look's clips by name: the frames a tiled sprite picks from for variation.
+  std::map<std::string, std::vector<int>, std::less<>> cellGroups;
   /// The cell `cell` of a sheet cut into `cellSize` pixel cells (row by row from the top
   /// left); the whole picture for cell -1, a zero cell size or a cell past the end.
   UvRect cellUv(int cell, Vec2 cellSize) const;
+  /// The part a reference shows: its cell by number or name, cut by `cellSize` or, when
+  /// that is zero, by the sheet's own frame size.
+  UvRect uvOf(const SpriteRef& ref, Vec2 cellSize) const;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -59,7 +68,8 @@ class Painter {
   void fillRect(float x, float y, float w, float h, Color color);
   void outlineRect(float x, float y, float w, float h, float thickness, Color color);
 
-  /// The picture at `path` under the data folder (loaded on first use), or null.
+  /// The picture at `path` under the data folder (loaded on first use), or null. A ".look"
+  /// path is drawn from its text into a sheet of its frames (see pixel_look.h).
   const Texture* texture(const std::string& path);
   /// Draws one line of text with its top at `y`, aligned at `x` as `align` says; returns
   /// the drawn width in pixels (0 when the font is missing or the text empty).
@@ -73,6 +83,7 @@ class Painter {
 
  private:
   TTF_Font* font(const std::string& path, int pixelSize);
+  SDL_Surface* lookSurface(const std::string& path, Texture& into);
   const Texture* textTexture(const std::string& fontPath, int pixelSize, const std::string& text);
 
   SDL_Renderer* renderer_;

@@ -6,14 +6,15 @@
 namespace ek {
 
 SpriteRef SpriteRef::parse(const std::string& text) {
-  SpriteRef ref{text, -1};
+  SpriteRef ref{text, -1, {}};
   auto hash = text.rfind('#');
   if (hash == std::string::npos) return ref;
   int cell = -1;
   const char* first = text.data() + hash + 1;
   const char* last = text.data() + text.size();
   auto [end, ec] = std::from_chars(first, last, cell);
-  if (ec == std::errc() && end == last && cell >= 0) ref = {text.substr(0, hash), cell};
+  if (ec == std::errc() && end == last && cell >= 0) ref = {text.substr(0, hash), cell, {}};
+  else if (first != last) ref = {text.substr(0, hash), -1, std::string(first, last)};
   return ref;
 }
 

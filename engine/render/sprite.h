@@ -15,12 +15,14 @@ EK_ENUM_NAMES(Shape, {"Box", Shape::Box}, {"Circle", Shape::Circle}, {"Triangle"
 
 /// A reference to a picture: "Sprites/Hero.png" (the whole image) or "Sprites/Hero.png#7"
 /// (cell 7 of a sheet cut into cells of the renderer's cellSize, row by row from the top
-/// left). Paths are relative to the data folder.
+/// left), or a frame of a look by number or name ("art/Hero.look#3", "art/Hero.look#stand",
+/// see pixel_look.h). Paths are relative to the data folder.
 struct SpriteRef {
   std::string path;
   int cell = -1;  // -1: the whole image
+  std::string cellName;  // a frame named instead of numbered (looks only)
   bool empty() const { return path.empty(); }
-  /// Splits "path#cell"; a malformed cell number leaves the whole image.
+  /// Splits "path#cell" or "path#name".
   static SpriteRef parse(const std::string& text);
 };
 

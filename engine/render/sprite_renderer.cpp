@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/painter.h"
 
 namespace ek {
@@ -54,7 +56,7 @@ void SpriteRenderer::declareFields(Fields& f) {
   Renderer::declareFields(f);
   f("sprite", sprite)("color", color)("size", size)("pivot", pivot)("flipX", flipX)("flipY", flipY)("cellSize", cellSize)(
       "shape", shape)("placeholderColor", placeholderColor)("flashAmount", flashAmount)("flashColor", flashColor)(
-      "textureOffset", textureOffset);
+      "textureOffset", textureOffset)("tiled", tiled);
 }
 
 void SpriteRenderer::worldCorners(Vec2 out[4]) const {
@@ -94,22 +96,68 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   if (color.a <= 0) return;
   Vec2 world[4], screen[4];
   worldCorners(world);
+  SpriteRef ref = SpriteRef::parse(sprite);
+  const Texture* texture = ref.empty() ? nullptr : painter.texture(ref.path);
+  if (texture && tiled) {
+    drawTiled(painter, camera, *texture, ref);
+    return;
+  }
+  if (texture) {
+    // Pictures sit on the art pixel grid, so that their pixels stay whole on screen.
+    const DisplaySettings& display = DisplaySettings::current();
+    Vec2 shift{display.snapToPixel(world[0].x) - world[0].x, display.snapToPixel(world[0].y) - world[0].y};
+    for (auto& corner : world) corner = corner + shift;
+  }
   // Flipping swaps which corner shows which edge of the picture.
   if (flipX) { std::swap(world[0], world[1]); std::swap(world[2], world[3]); }
   if (flipY) { std::swap(world[0], world[3]); std::swap(world[1], world[2]); }
   for (int i = 0; i < 4; ++i) screen[i] = camera.worldToScreen(world[i]);
 
-  if (!sprite.empty()) {
-    SpriteRef ref = SpriteRef::parse(sprite);
-    if (const Texture* texture = painter.texture(ref.path)) {
-      texturedQuadWrapped(painter, *texture, texture->cellUv(ref.cell, cellSize), screen, textureOffset,
-                          flashed(color, flashColor, flashAmount));
-      return;
-    }
+  if (texture) {
+    texturedQuadWrapped(painter, *texture, texture->uvOf(ref, cellSize), screen, textureOffset,
+                        flashed(color, flashColor, flashAmount));
+    return;
   }
   Color base = placeholderBaseColor();
   Color tinted{base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a};
   painter.fillShape(shape, screen, flashed(tinted, flashColor, flashAmount));
+}
+
+void SpriteRenderer::drawTiled(Painter& painter, const Camera& camera, const Texture& texture, const SpriteRef& ref) const {
+  const DisplaySettings& display = DisplaySettings::current();
+  Vec2 cell = texture.nativeCell.x > 0 ? texture.nativeCell
+              : (cellSize.x > 0 && cellSize.y > 0 ? cellSize : Vec2{static_cast<float>(texture.width), static_cast<float>(texture.height)});
+  float ppu = static_cast<float>(display.pixelsPerUnit);
+  float tileW = cell.x / ppu, tileH = cell.y / ppu;
+  const std::vector<int>* group = nullptr;
+  if (auto it = texture.cellGroups.find(ref.cellName); it != texture.cellGroups.end()) group = &it->second;
+  UvRect single = texture.uvOf(ref, cellSize);
+  Rect area = bounds();
+  area.min = {display.snapToPixel(area.min.x), display.snapToPixel(area.min.y)};
+  area.max = {display.snapToPixel(area.max.x), display.snapToPixel(area.max.y)};
+  constexpr float kSlack = 1e-4f;
+  for (float top = area.max.y; top > area.min.y + kSlack; top -= tileH) {
+    float h = std::min(tileH, top - area.min.y);
+    for (float left = area.min.x; left < area.max.x - kSlack; left += tileW) {
+      float w = std::min(tileW, area.max.x - left);
+      UvRect uv = single;
+      if (group && !group->empty()) {
+        // The tile's place in the world picks its variant.
+        auto gx = static_cast<std::uint32_t>(static_cast<int>(std::floor(left / tileW + 0.5f)));
+        auto gy = static_cast<std::uint32_t>(static_cast<int>(std::floor(top / tileH + 0.5f)));
+        std::uint32_t hash = (gx * 73856093u) ^ (gy * 19349663u);
+        hash ^= hash >> 13;
+        hash *= 0x5bd1e995u;
+        hash ^= hash >> 15;
+        uv = texture.cellUv((*group)[hash % group->size()], cell);
+      }
+      uv.u1 = uv.u0 + (uv.u1 - uv.u0) * (w / tileW);
+      uv.v1 = uv.v0 + (uv.v1 - uv.v0) * (h / tileH);
+      Vec2 screen[4] = {camera.worldToScreen({left, top - h}), camera.worldToScreen({left + w, top - h}),
+                        camera.worldToScreen({left + w, top}), camera.worldToScreen({left, top})};
+      painter.texturedQuad(texture, uv, screen, flashed(color, flashColor, flashAmount));
+    }
+  }
 }
 
 }  // namespace ek

@@ -9,6 +9,10 @@
 #include "engine/render/sprite.h"
 
 namespace ek {
+struct Texture;
+}
+
+namespace ek {
 
 class SpriteRenderer : public Renderer {
   EK_COMPONENT(SpriteRenderer)
@@ -28,6 +32,11 @@ class SpriteRenderer : public Renderer {
   /// The placeholder: its shape, and its colour (alpha 0 picks one from the object's tag
   /// and layer, see placeholderColor).
   Shape shape = Shape::Box;
+  /// Repeat the picture at its own pixel size over `size`, from the top left, cutting the
+  /// last row and column (walls, floors, planks). When the sprite names a clip of a look,
+  /// each tile picks one of the clip's frames from its place in the world, so that stones
+  /// vary but stay put.
+  bool tiled = false;
   Color placeholderColor = Color::clear();
   /// The sprite's flash: 0 draws its own colours, 1 draws it all in `flashColor` (its
   /// transparency kept). Hit flashes and colourised sprites drive it.
@@ -49,6 +58,9 @@ class SpriteRenderer : public Renderer {
   Color placeholderBaseColor() const;
   /// `color` as it is drawn: mixed towards flashColor by flashAmount, alpha unchanged.
   static Color flashed(Color color, Color flashColor, float flashAmount);
+
+ private:
+  void drawTiled(Painter& painter, const Camera& camera, const Texture& texture, const SpriteRef& ref) const;
 };
 
 }  // namespace ek

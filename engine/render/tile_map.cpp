@@ -49,7 +49,7 @@ void TileMap::draw(Painter& painter, const Camera& camera) const {
       if (kind && !kind->sprite.empty()) {
         SpriteRef ref = SpriteRef::parse(kind->sprite);
         if (const Texture* t = painter.texture(ref.path)) {
-          painter.texturedQuad(*t, t->cellUv(ref.cell, kind->cellSize), screen, color);
+          painter.texturedQuad(*t, t->uvOf(ref, kind->cellSize), screen, color);
           continue;
         }
       }

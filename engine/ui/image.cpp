@@ -21,7 +21,7 @@ void Image::drawUi(Painter& painter, float alpha) const {
   UvRect uv;
   SpriteRef ref = SpriteRef::parse(sprite);
   const Texture* texture = ref.empty() ? nullptr : painter.texture(ref.path);
-  if (texture) uv = texture->cellUv(ref.cell, cellSize);
+  if (texture) uv = texture->uvOf(ref, cellSize);
   // Cut the rectangle (and the picture part with it) down to the filled share.
   if (fillMethod == FillMethod::Horizontal) {
     float cut = r.w * (1 - fill), du = (uv.u1 - uv.u0) * (1 - fill);

@@ -6,7 +6,13 @@ namespace {
 nlohmann::json xy(ek::Vec2 v) { return {v.x, v.y}; }
 nlohmann::json rgba(ek::Color c) { return {c.r, c.g, c.b, c.a}; }
 constexpr float kPlatformThickness = 0.3f;
-constexpr ek::Color kPlatformColor{0.55f, 0.42f, 0.3f, 1};
+constexpr ek::Color kPlatformTint{1, 1, 1, 1};
+constexpr const char* kTiles = "art/tiles/Castle.look#";
+
+/// A sprite tiled with one of the castle's tile sets, tinted.
+nlohmann::json TiledSprite(ek::Vec2 size, const std::string& tileSet, ek::Color tint) {
+  return {{"type", "SpriteRenderer"}, {"size", xy(size)}, {"sprite", kTiles + tileSet}, {"tiled", true}, {"color", rgba(tint)}};
+}
 }  // namespace
 
 nlohmann::json GameManager() { return {{"name", "GameManager"}, {"template", "Game/GameManager"}}; }
@@ -26,7 +32,7 @@ nlohmann::json Block(const std::string& name, ek::Vec2 centre, ek::Vec2 size, co
           {"components",
            {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
             {{"type", "BoxCollider2D"}, {"size", xy(size)}},
-            {{"type", "SpriteRenderer"}, {"size", xy(size)}, {"color", rgba(color)}}}}};
+            TiledSprite(size, std::string(layer) == "Wall" ? "StoneWall" : "StoneFloor", color)}}};
 }
 
 nlohmann::json Platform(const std::string& name, float x, float top, float width) {
@@ -39,7 +45,22 @@ nlohmann::json Platform(const std::string& name, float x, float top, float width
            {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
             {{"type", "BoxCollider2D"}, {"size", xy(size)}, {"usedByEffector", true}},
             {{"type", "PlatformEffector2D"}},
-            {{"type", "SpriteRenderer"}, {"size", xy(size)}, {"color", rgba(kPlatformColor)}}}}};
+            TiledSprite(size, "Planks", kPlatformTint)}}};
+}
+
+nlohmann::json Foundation(ek::Vec2 topCentre, float width) {
+  constexpr float kDepth = 4;
+  nlohmann::json sprite = TiledSprite({width, kDepth}, "StoneWall", {0.62f, 0.6f, 0.68f, 1});
+  sprite["sortingOrder"] = -1;
+  return {{"name", "Foundation"}, {"position", {topCentre.x, topCentre.y - kDepth / 2}}, {"components", {sprite}}};
+}
+
+nlohmann::json Torch(const std::string& name, ek::Vec2 at) {
+  return {{"name", name},
+          {"position", xy(at)},
+          {"components",
+           {{{"type", "SpriteRenderer"}, {"sortingLayer", "Background"}, {"sortingOrder", 2}},
+            {{"type", "Animator"}, {"look", "art/props/Torch.look"}, {"states", {{{"name", "Idle"}, {"frameRate", 8}}}}}}}};
 }
 
 nlohmann::json ArrivalPortal(float x) {

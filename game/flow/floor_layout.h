@@ -29,6 +29,11 @@ nlohmann::json MainCamera(ek::Vec2 at);
 nlohmann::json Block(const std::string& name, ek::Vec2 centre, ek::Vec2 size, const char* layer, ek::Color color);
 /// A one-way platform 0.3 units thick whose top is at `top`, centred on x.
 nlohmann::json Platform(const std::string& name, float x, float top, float width);
+/// The masonry below the ground, seen when the camera looks low; `topCentre` is where the
+/// ground's underside is.
+nlohmann::json Foundation(ek::Vec2 topCentre, float width);
+/// A flickering wall torch on the far wall.
+nlohmann::json Torch(const std::string& name, ek::Vec2 at);
 /// The arrival portal standing on the ground at x.
 nlohmann::json ArrivalPortal(float x);
 /// The exit portal standing on the ground at x.

@@ -18,6 +18,7 @@ constexpr int kLongestFloor = 60;  // exclusive
 constexpr float kWallHeight = 14;
 constexpr float kEndMargin = 4;  // ground beyond each portal
 constexpr float kPlatformSpacing = 7;
+constexpr float kTorchHeight = 3.2f;
 // The seed of a floor is its number mixed with this, so floors differ from other seeded runs.
 constexpr std::uint64_t kLayoutSalt = 0x9e3779b97f4a7c15ull;
 
@@ -32,8 +33,9 @@ nlohmann::json GenerateFloor(int floor) {
   using namespace FloorLayout;
   ek::Random random(kLayoutSalt ^ static_cast<std::uint64_t>(floor));
   float length = static_cast<float>(random.range(kShortestFloor, kLongestFloor));
-  ek::Color stone = shade(random, {0.36f, 0.34f, 0.4f, 1});
-  ek::Color wall = shade(random, {0.28f, 0.26f, 0.3f, 1});
+  // Tints of the castle tiles, so that floors differ a little in their stone.
+  ek::Color stone = shade(random, {0.85f, 0.83f, 0.9f, 1});
+  ek::Color wall = shade(random, {0.78f, 0.76f, 0.82f, 1});
   random.range(0.8f, 1.2f);  // was the flat backdrop's shade; drawn still so every floor keeps its layout
 
   float left = -kEndMargin, right = length + kEndMargin;
@@ -44,7 +46,10 @@ nlohmann::json GenerateFloor(int floor) {
   // The view stays between the walls, from just below the ground's top to the walls' top.
   objects.push_back(FloorScenery::CameraArea({left, -1}, {right, kWallHeight}));
   for (nlohmann::json& layer : FloorScenery::Backgrounds()) objects.push_back(std::move(layer));
+  objects.push_back(Torch("TorchLeft", {left + 1, kTorchHeight}));
+  objects.push_back(Torch("TorchRight", {right - 1, kTorchHeight}));
   objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
+  objects.push_back(Foundation({middle, -1}, width + 2));
   objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
   objects.push_back(Block("RightWall", {right + 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
 

@@ -1,6 +1,8 @@
 // The hero on the ground and in the air: landing, gravity shaping, drop-through, roll,
 // running and facing, driven by scripted controls.
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 #include "engine/physics/collider_2d.h"
 #include "hero_fixture.h"
@@ -251,22 +253,27 @@ TEST_F(LocomotionTest, AtMostOneJumpSoundPerAirtime) {
   ek::AudioSystem* audio = ek::AudioSystem::current();
   ASSERT_NE(audio, nullptr);
   audio->clearRecord();
+  // Landings have their own sound (from the animation); only jump sounds count here.
+  auto jumpSounds = [&] {
+    return static_cast<std::size_t>(std::count_if(audio->played().begin(), audio->played().end(), [](const ek::PlayedSound& s) {
+      return s.clip.rfind("sounds/hero/jump", 0) == 0;
+    }));
+  };
   int airtimes = 40, withSound = 0;
   for (int i = 0; i < airtimes; ++i) {
-    std::size_t before = audio->played().size();
+    std::size_t before = jumpSounds();
     tap("Jump");
     step(10);
     tap("Jump");  // the double jump
     ASSERT_TRUE(stepUntilLanded());
     stepSeconds(0.3);
-    std::size_t sounds = audio->played().size() - before;
+    std::size_t sounds = jumpSounds() - before;
     EXPECT_LE(sounds, 1u) << "airtime " << i;
     withSound += sounds == 1;
   }
   // Two chances of one in two per airtime: about three airtimes in four have a sound.
   EXPECT_GT(withSound, airtimes / 2);
   EXPECT_LT(withSound, airtimes);
-  for (const auto& sound : audio->played()) EXPECT_EQ(sound.clip.rfind("sounds/hero/jump", 0), 0u) << sound.clip;
 }
 
 }  // namespace
