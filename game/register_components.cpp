@@ -1,6 +1,7 @@
 #include "game/register_components.h"
 
 #include "engine/data/registry.h"
+#include "game/ai/register_enemy_components.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/effects/canvas_fade_effect.h"
@@ -75,4 +76,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registerEnemyComponents(registry);
 }

@@ -13,6 +13,8 @@ class SoulController : public ek::Component {
 
   void declareFields(ek::Fields& f) override { f("active", active); }
 
+  /// Releases a soul a defeated enemy has just dropped.
+  void Activate() { active = true; }
   /// Releases a soul restored where the hero died.
   void ActivateOnWorld() { active = true; }
 };
