@@ -3,6 +3,7 @@
 #include "engine/data/registry.h"
 #include "game/ai/core/enemy_controllers.h"
 #include "game/ai/enemies/medusa_controller.h"
+#include "game/ai/perception/enemy_field_vision_controller.h"
 #include "game/ai/states/attack/enemy_activation_state.h"
 #include "game/ai/states/attack/enemy_reaction_states.h"
 #include "game/ai/states/ground/enemy_chase_player_on_ground_state.h"
@@ -17,6 +18,7 @@ void registerEnemyComponents(ek::ComponentRegistry& registry) {
   registry.add<EnemyController>();
   registry.add<ZombieController>();
   registry.add<MedusaController>();
+  registry.add<EnemyFieldVisionController>();
   registry.add<EnemyIdleState>();
   registry.add<EnemyIdleStateOne>();
   registry.add<EnemyIdleStateTwo>();

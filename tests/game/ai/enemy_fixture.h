@@ -99,3 +99,21 @@ class EnemyFixture : public herotest::HeroFixture {
 };
 
 }  // namespace enemytest
+
+namespace enemytest {
+
+/// A walking enemy: a dynamic body with a box on the Enemy layer, a fall sensor looking down
+/// just ahead of it and a block sensor looking forwards, plus `extra` components.
+inline json walker(const std::string& name, ek::Vec2 at, json components, json children = json::array()) {
+  json parts = json::array({component("RigidBody2D", {{"bodyType", "Dynamic"}, {"freezeRotation", true}}),
+                            component("BoxCollider2D", {{"size", {0.8, 1.0}}})});
+  for (auto& c : components) parts.push_back(c);
+  children.push_back(raySensor("Fall", {0.6f, 0}, -90, 0.8f, {"Ground", "Platform"}));
+  children.push_back(raySensor("Block", {0.45f, 0}, 0, 0.3f, {"Wall"}));
+  children.push_back(raySensor("Feet", {0, -0.45f}, -90, 0.15f, {"Ground", "Platform"}));
+  json object = enemy(name, at, parts, children);
+  object["layer"] = "Enemy";
+  return object;
+}
+
+}  // namespace enemytest
