@@ -27,6 +27,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
 #include "game/ui/loading_screen.h"
@@ -36,7 +37,13 @@
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
 #include "game/world/fire_place_controller.h"
+#include "game/world/follow_way_points.h"
+#include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/snake_body.h"
+#include "game/world/wave_movement.h"
+#include "game/world/way_point_manager.h"
+#include "game/world/way_points_manager.h"
 
 void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SaveSystem>();
@@ -76,5 +83,15 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<WayPointsManager>();
+  registry.add<WayPointManager>();
+  registry.add<FollowWayPoints>();
+  registry.add<FollowWayPointsController>();
+  registry.add<FollowWayPointsActivator>();
+  registry.add<WaveMovement>();
+  registry.add<WaveMovementGameObject>();
+  registry.add<SnakeHeadController>();
+  registry.add<SnakeBodyController>();
+  registry.add<DialogUI>();
   registerEnemyComponents(registry);
 }

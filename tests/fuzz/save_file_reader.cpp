@@ -4,7 +4,7 @@
 // refuse but must not crash.
 //
 // Seed corpus: the reference files, e.g.
-//   build/fuzz/tests/fuzz/fuzz_save_file_reader -max_total_time=60 corpus ../shared/fixtures/nrbf
+//   build/fuzz/tests/fuzz/fuzz_save_file_reader -max_total_time=60 corpus tests/data/nrbf
 
 #include <cstdint>
 #include <cstdlib>

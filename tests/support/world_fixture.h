@@ -17,7 +17,6 @@
 namespace ektest {
 
 inline std::filesystem::path sourceDir() { return EK_SOURCE_DIR; }
-inline std::filesystem::path sharedFixtures() { return sourceDir() / ".." / "shared" / "fixtures"; }
 
 class WorldFixture : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include "game/persistence/save_file.h"
 #include "game/persistence/save_schema.h"
 #include "support/bytes.h"
+#include "support/reference_files.h"
 #include "support/world_fixture.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,7 @@ class SaveToolTest : public ::testing::Test {
     };
     return {WEXITSTATUS(status), slurp(dir / "stdout.txt"), slurp(dir / "stderr.txt")};
   }
-  std::vector<std::uint8_t> fixture(const char* name) { return ektest::readBytes(ektest::sharedFixtures() / "nrbf" / name); }
+  std::vector<std::uint8_t> fixture(const char* name) { return ektest::referenceBytes(name); }
 
   fs::path dir;
 };

@@ -6,6 +6,7 @@
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/save_system.h"
 #include "support/bytes.h"
+#include "support/reference_files.h"
 #include "support/world_fixture.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ class GamePersistenceTest : public ektest::WorldFixture {
     loadScene("Room", {{"objects", {{{"name", "Hero"}, {"tag", "Player"}}}}});
     persistence = GamePersistenceSystem::instance();
   }
-  std::vector<std::uint8_t> reference(const char* file) { return ektest::readBytes(ektest::sharedFixtures() / "nrbf" / file); }
+  std::vector<std::uint8_t> reference(const char* file) { return ektest::referenceBytes(file); }
   GamePersistenceSystem* persistence = nullptr;
 };
 

@@ -1,9 +1,11 @@
-// Every reference file of the shared fixtures: our writer reproduces it byte for byte from
+// Every reference save file in tests/data/nrbf: our writer reproduces it byte for byte from
 // the values it holds, and our reader reads it back to those values.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/serialization/nrbf_error.h"
 #include "engine/serialization/nrbf_json.h"
@@ -12,8 +14,8 @@
 #include "game/persistence/save_schema.h"
 #include "game/persistence/saved_object.h"
 #include "support/bytes.h"
+#include "support/reference_files.h"
 #include "support/save_records.h"
-#include "support/world_fixture.h"
 
 namespace {
 
@@ -49,10 +51,27 @@ std::vector<ReferenceFile> referenceFiles() {
   };
 }
 
-std::vector<std::uint8_t> fixtureBytes(const char* file) {
-  auto bytes = ektest::readBytes(ektest::sharedFixtures() / "nrbf" / file);
-  EXPECT_FALSE(bytes.empty()) << file << " is missing";
-  return bytes;
+std::vector<std::uint8_t> fixtureBytes(const char* file) { return ektest::referenceBytes(file); }
+
+// The manifest is the list of record: every file it names is in the repository, whole.
+TEST(ReferenceFiles, EveryFileTheManifestListsIsInTheRepositoryWithItsSize) {
+  std::ifstream in(ektest::referenceDir() / "MANIFEST.json");
+  ASSERT_TRUE(in) << "missing " << (ektest::referenceDir() / "MANIFEST.json");
+  auto manifest = nlohmann::json::parse(in);
+  ASSERT_GE(manifest.at("files").size(), referenceFiles().size());
+  for (const auto& entry : manifest.at("files")) {
+    auto file = entry.at("file").get<std::string>();
+    EXPECT_EQ(ektest::referenceBytes(file).size(), entry.at("byteLength").get<std::size_t>()) << file;
+  }
+}
+
+TEST(ReferenceFiles, AMissingFileStopsTheTestNamingIt) {
+  try {
+    ektest::referenceBytes("no-such-reference.bin");
+    ADD_FAILURE() << "a missing reference file was read as empty";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no-such-reference.bin"), std::string::npos) << e.what();
+  }
 }
 
 TEST(ReferenceFiles, WriterReproducesEveryFileByteForByte) {

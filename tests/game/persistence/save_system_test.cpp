@@ -13,6 +13,7 @@
 #include "game/persistence/save_schema.h"
 #include "game/persistence/save_system.h"
 #include "support/bytes.h"
+#include "support/reference_files.h"
 #include "support/save_records.h"
 #include "support/world_fixture.h"
 
@@ -89,7 +90,7 @@ TEST_F(SaveSystemTest, FilesAreTheSerialisedBytesScrambled) {
   const std::pair<const char*, const char*> files[] = {{"000104.dat", "boxed-int32-5.bin"},
                                                        {"000301.dat", "hero-inventory-progress.bin"}};
   for (const auto& [saved, reference] : files) {
-    auto expected = ektest::readBytes(ektest::sharedFixtures() / "nrbf" / reference);
+    auto expected = ektest::referenceBytes(reference);
     EXPECT_NE(ektest::readBytes(slotFile("Slot0", saved)), expected) << saved << " is not scrambled";
     EXPECT_EQ(readSaveBytes(slotFile("Slot0", saved), Scrambling::Scrambled), expected) << saved;
   }
