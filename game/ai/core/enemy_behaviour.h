@@ -17,6 +17,9 @@
 #include "engine/core/object.h"
 #include "game/ai/core/enemy_modes.h"
 #include "game/ai/core/enemy_reporters.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/combat/i_damage_reporter.h"
+#include "game/combat/shield_game_object.h"
 #include "game/player/animation/animator_controller.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
@@ -29,6 +32,7 @@ class SpriteRenderer;
 class EnemyState;
 
 class EnemyBehaviour : public ek::Component,
+                       public CombatSystem2D::IDamageReporter,
                        public InvisibleReport,
                        public IWeakPointReporter,
                        public EnemyChasePlayerOnGround {
@@ -38,12 +42,14 @@ class EnemyBehaviour : public ek::Component,
   static constexpr const char* kInactiveTag = "InactiveEnemy";
   /// Trace entries kept; older ones are dropped so a long-lived enemy does not grow forever.
   static constexpr int kTraceEntriesKept = 40;
+  static constexpr float kDamageBlinkSeconds = 0.2f;
 
   // ---- template data ----
   EnemyAwakeMode enemyAwakeMode = EnemyAwakeMode::NormalAwake;
   EnemySleepMode enemySleepMode = EnemySleepMode::NormalSleep;
   ek::Handle<LayerChecker> activationVision;  // AwakeByVision only
   int difficulty = 4;                          // scales the souls dropped
+  ek::Handle<ShieldGameObject> shieldGameObject;  // optional
   std::string currentStateName;
   ek::Handle<ek::GameObject> spriteHolder;  // hidden on death when canReborn
   ek::Handle<AnimatorController> animatorController;
@@ -56,6 +62,7 @@ class EnemyBehaviour : public ek::Component,
   bool canBeDestroy = false;  // carried, not read
   bool useWeakPoints = false;  // only weak points hurt the enemy
   ek::Handle<DashObject> dashPoint;  // carried, not read
+  ek::Handle<CombatSystem2D::DamageFeedbackEffect> damageFeedbackEffect;  // blinks on every hit
   bool enemyIsDead = false;
   std::string dieEffect;     // template spawned on death
   std::string damageEffect;  // template spawned on every hit
@@ -83,9 +90,9 @@ class EnemyBehaviour : public ek::Component,
 
   // ---- damage and death (enemy_damage.cpp) ----
   /// A hit on the body: ignored while dead or when only weak points hurt.
-  virtual void TakeDamage(int damagePoints);
+  void TakeDamage(int damagePoints) override;
   /// Nothing: enemies die only by losing health.
-  virtual void Die() {}
+  void Die() override {}
   void TakeDamageFromWeakPoint(int damagePoints) override;
   void ReceiveDamage(int damagePoints);
   /// The death effects: souls, die effect, dead body, removal.
@@ -110,6 +117,9 @@ class EnemyBehaviour : public ek::Component,
   void SetRotationY(float y) { rotation.y = y; }
   void SetRotationZ(float z) { rotation.z = z; }
 
+  void ActivateShield();
+  void DesactivateShield();
+  CombatSystem2D::DamageFeedbackEffect* GetDamageFeedbackEffect() const { return damageFeedbackEffect.get(); }
   ek::Vec2 GetMassCenter() const;
   void PlayAnimation(const std::string& clip);
   /// "No State", or the current state's class name without the object's name in it.

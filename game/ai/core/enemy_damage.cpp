@@ -10,7 +10,17 @@
 #include "game/flow/level_manager.h"
 #include "game/pickups/soul_controller.h"
 
-void EnemyBehaviour::declareCombatFields(ek::Fields&) {}
+void EnemyBehaviour::declareCombatFields(ek::Fields& f) {
+  f("shieldGameObject", shieldGameObject)("damageFeedbackEffect", damageFeedbackEffect);
+}
+
+void EnemyBehaviour::ActivateShield() {
+  if (ShieldGameObject* shield = shieldGameObject.get()) shield->Activate();
+}
+
+void EnemyBehaviour::DesactivateShield() {
+  if (ShieldGameObject* shield = shieldGameObject.get()) shield->Desactivate();
+}
 
 void EnemyBehaviour::TakeDamage(int damagePoints) {
   if (enemyIsDead || useWeakPoints) return;
@@ -23,6 +33,8 @@ void EnemyBehaviour::TakeDamageFromWeakPoint(int damagePoints) {
 }
 
 void EnemyBehaviour::ReceiveDamage(int damagePoints) {
+  // The shield took this blow a moment ago: the body is spared.
+  if (ShieldGameObject* shield = shieldGameObject.get(); shield && shield->receivingDamage) return;
   for (EnemyState* state : enemyStates)
     if (dynamic_cast<EnemyHurtState*>(state)) {
       ForceExecuteState<EnemyHurtState>();
@@ -30,6 +42,7 @@ void EnemyBehaviour::ReceiveDamage(int damagePoints) {
     }
   health -= damagePoints;
   EK_ENEMY_TRACE("hit for " + std::to_string(damagePoints) + ", health " + std::to_string(health));
+  if (CombatSystem2D::DamageFeedbackEffect* blink = damageFeedbackEffect.get()) blink->PlayBlinkDamageEffect(kDamageBlinkSeconds);
   spawnEffect(damageEffect);
   if (health > 0) return;
 

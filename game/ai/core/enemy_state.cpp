@@ -115,6 +115,8 @@ ek::Routine EnemyState::_Restore(float seconds) {
 ek::Transform* EnemyState::hero() const { return enemy_world::heroTransform(); }
 
 void EnemyState::finish() {
+  // A state that has been left (its routine outlived it) must not end its successor.
+  if (!isCurrentState) return;
   if (EnemyBehaviour* owner = enemyBehaviour()) owner->StateFinished();
 }
 
