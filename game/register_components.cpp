@@ -14,6 +14,9 @@
 #include "game/flow/scene_helper.h"
 #include "game/flow/scene_manager2.h"
 #include "game/flow/scene_portal.h"
+#include "game/inventory/hero_inventory_repository.h"
+#include "game/inventory/inventory_repository.h"
+#include "game/inventory/store_inventory_repository.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -27,6 +30,7 @@
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
 #include "game/services/advertising.h"
+#include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hud.h"
@@ -83,6 +87,9 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<InventorySystem::InventoryRepository>();
+  registry.add<InventorySystem::HeroInventoryRepository>();
+  registry.add<InventorySystem::StoreInventoryRepository>();
   registry.add<WayPointsManager>();
   registry.add<WayPointManager>();
   registry.add<FollowWayPoints>();
@@ -93,5 +100,6 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<SnakeHeadController>();
   registry.add<SnakeBodyController>();
   registry.add<DialogUI>();
+  registry.add<SettingsController>();
   registerEnemyComponents(registry);
 }

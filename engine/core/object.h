@@ -9,18 +9,25 @@ namespace ek {
 
 class Object {
  public:
-  Object() : self_(std::make_shared<Object*>(this)) {}
+  Object() : self_(std::make_shared<Object*>(this)), instanceId_(nextInstanceId()) {}
   virtual ~Object() { *self_ = nullptr; }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   /// True once destruction was requested; the object lives until the end of the frame.
   bool isDestroyed() const { return destroyRequested_; }
+  /// A number no other object of this run has had, for records keyed by their owner.
+  long long instanceId() const { return instanceId_; }
 
  private:
   template <class T> friend class Handle;
   friend class World;
+  static long long nextInstanceId() {
+    static long long next = 0;
+    return ++next;
+  }
   std::shared_ptr<Object*> self_;
+  long long instanceId_;
   bool destroyRequested_ = false;
 };
 

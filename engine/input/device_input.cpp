@@ -21,12 +21,15 @@ void DeviceInput::handleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
       keys_.insert(e.key.keysym.scancode);
+      if (!e.key.repeat) lastPressed_ = DeviceControl{false, SDL_GetScancodeName(e.key.keysym.scancode)};
       break;
     case SDL_KEYUP:
       keys_.erase(e.key.keysym.scancode);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       padButtons_[e.cbutton.which].insert(e.cbutton.button);
+      if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+        lastPressed_ = DeviceControl{true, name};
       break;
     case SDL_CONTROLLERBUTTONUP:
       padButtons_[e.cbutton.which].erase(e.cbutton.button);

@@ -7,13 +7,22 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/input/device_events.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
 
 namespace ek {
+
+/// A key or game-pad button, by the names the input map uses ("Space", "a").
+struct DeviceControl {
+  bool pad = false;
+  std::string name;
+  bool operator==(const DeviceControl&) const = default;
+};
 
 class DeviceInput final : public InputSource, public SdlEventSink {
  public:
@@ -26,6 +35,11 @@ class DeviceInput final : public InputSource, public SdlEventSink {
   void poll(std::uint64_t frame, InputFrame& out) override;
   /// The bindings in use.
   const InputMap& map() const { return map_; }
+  /// Replaces the bindings (a rebinding); what is held stays held.
+  void setMap(InputMap map) { map_ = std::move(map); }
+  /// The key or pad button that went down last since the previous call (key repeats do
+  /// not count), and forgets it; how a rebinding screen learns the player's choice.
+  std::optional<DeviceControl> takePressed() { return std::exchange(lastPressed_, std::nullopt); }
 
  private:
   bool keyHeld(const std::vector<SDL_Scancode>& keys) const;
@@ -34,6 +48,7 @@ class DeviceInput final : public InputSource, public SdlEventSink {
   void releaseAll();
 
   InputMap map_;
+  std::optional<DeviceControl> lastPressed_;
   std::set<SDL_Scancode> keys_;
   // Held buttons and axis positions across every connected pad.
   std::map<SDL_JoystickID, std::set<int>> padButtons_;

@@ -140,4 +140,11 @@ bool RenderSystem::saveScreenshot(const std::filesystem::path& file) {
   return shot && savePng(*shot, file.string());
 }
 
+void RenderSystem::setFullscreen(bool on) {
+  if (window_) window_->setFullscreen(on);
+  else headlessFullscreen_ = on;
+}
+
+bool RenderSystem::fullscreen() const { return window_ ? window_->fullscreen() : headlessFullscreen_; }
+
 }  // namespace ek

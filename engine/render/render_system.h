@@ -42,6 +42,9 @@ class RenderSystem final : public System {
   const DisplaySettings& display() const { return display_; }
   /// The window, or null in headless runs.
   Window* window() const { return window_; }
+  /// Fullscreen on or off for the window; remembered (and without effect) in headless runs.
+  void setFullscreen(bool on);
+  bool fullscreen() const;
   /// Adds a layer drawn over the world; not owned, it must live as long as this system.
   void addScreenLayer(ScreenLayer* layer) { screenLayers_.push_back(layer); }
 
@@ -69,6 +72,7 @@ class RenderSystem final : public System {
   World& world_;
   DisplaySettings display_;
   Window* window_ = nullptr;
+  bool headlessFullscreen_ = false;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<Painter> painter_;
   std::vector<ScreenLayer*> screenLayers_;

@@ -26,7 +26,6 @@ namespace ek {
 class RigidBody2D;
 class Collider2D;
 class CapsuleCollider2D;
-class AudioSource;
 class SpriteRenderer;
 }  // namespace ek
 class LayerChecker;
@@ -81,7 +80,6 @@ class PlayerController : public ek::Component {
   ek::Handle<AnimatorController> animatorController;
   ek::Handle<ek::GameObject> spriteHolder;
   ek::Handle<ek::GameObject> walkSmoke, wallSmoke;
-  ek::Handle<ek::AudioSource> audioSource;  // plays the jump sounds
   std::vector<std::string> jumpSfx;         // clip paths
 
   // ---- state flags ----

@@ -19,7 +19,7 @@ void PlayerController::declareFields(ek::Fields& f) {
   f("ropeCheckerUp", ropeCheckerUp)("ropeCheckerDown", ropeCheckerDown);
   f("grabWallChecker", grabWallChecker)("blockChecker", blockChecker);
   f("animatorController", animatorController)("spriteHolder", spriteHolder);
-  f("walkSmoke", walkSmoke)("wallSmoke", wallSmoke)("audioSource", audioSource)("jumpSfx", jumpSfx);
+  f("walkSmoke", walkSmoke)("wallSmoke", wallSmoke)("jumpSfx", jumpSfx);
   f("isControlable", isControlable);
   f("initialHealth", initialHealth)("initialSpPoints", initialSpPoints)("initialMpPoints", initialMpPoints);
   f("strength", strength);

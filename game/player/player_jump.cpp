@@ -1,9 +1,9 @@
 // Jumping: the fall start, gravity shaping, ground and double jumps, the airborne animations
 // and the landing pause.
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_2d.h"
+#include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/player/player_controller.h"
 
@@ -91,7 +91,5 @@ ek::Routine PlayerController::HandleisRestoringFromFall() {
 void PlayerController::PlayJumpSfx() {
   if (playJumpSfx || world().random().range(-2, 4) <= 0) return;
   playJumpSfx = true;
-  if (jumpSfx.empty()) return;
-  const std::string& clip = jumpSfx[static_cast<std::size_t>(world().random().range(0, static_cast<int>(jumpSfx.size())))];
-  if (ek::AudioSource* source = audioSource.get()) source->playOneShot(clip);
+  if (AudioManager* audio = AudioManager::instance(); audio && !jumpSfx.empty()) audio->PlaySfx(jumpSfx);
 }

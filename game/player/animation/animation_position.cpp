@@ -1,22 +1,33 @@
 #include "game/player/animation/animation_position.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/inventory/hero_inventory_repository.h"
 
 void AnimationPosition::declareFields(ek::Fields& f) {
-  f("weaponSprite", weaponSprite)("shieldSprite", shieldSprite)("weaponObject", weaponObject)(
-      "shieldObject", shieldObject)("weaponData", weaponData)("shieldData", shieldData);
+  f("weaponSprite", weaponSprite)("shieldSprite", shieldSprite)("weaponNameText", weaponNameText)(
+      "shieldNameText", shieldNameText)("weaponObject", weaponObject)("shieldObject", shieldObject)(
+      "weaponData", weaponData)("shieldData", shieldData);
 }
 
 void AnimationPosition::UpdateWeapons() {
-  // The hero's inventory names the equipped weapon and shield once it exists; until then
-  // both hands are empty.
-  showPicture(weaponSprite.get(), "");
-  showPicture(shieldSprite.get(), "");
+  InventorySystem::HeroInventoryRepository* inventory = InventorySystem::HeroInventoryRepository::instance();
+  primaryWeapon = inventory ? inventory->GetPrimaryWeapon() : nullptr;
+  shield = inventory ? inventory->GetShield() : nullptr;
+  show(weaponSprite.get(), weaponNameText.get(), primaryWeapon);
+  show(shieldSprite.get(), shieldNameText.get(), shield);
 }
 
 // An empty hand shows nothing at all (a UI image without a sprite would draw a plain box).
-void AnimationPosition::showPicture(ek::Image* image, const std::string& sprite) {
-  if (!image) return;
-  image->sprite = sprite;
-  image->setEnabled(!sprite.empty());
+void AnimationPosition::show(ek::Image* image, ek::Text* name, const InventorySystem::ItemObject* item) {
+  if (image) {
+    image->sprite = item ? item->GetItemSprite() : "";
+    image->setEnabled(!image->sprite.empty());
+  }
+  if (name) name->text = item ? item->GetItemName() : "";
+}
+
+void AnimationPosition::report(nlohmann::json& entry) const {
+  entry["animationPosition"] = {{"weapon", primaryWeapon ? primaryWeapon->GetItemName() : ""},
+                                {"shield", shield ? shield->GetItemName() : ""}};
 }

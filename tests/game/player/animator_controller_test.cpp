@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "game/inventory/hero_inventory_repository.h"
 #include "game/player/animation/animation_position.h"
 #include "game/player/animation/animation_reporters.h"
 #include "game/player/animation/animator_controller.h"
@@ -172,8 +173,15 @@ TEST_F(AnimatorEventsTest, AnEmptyHandShowsNoPicture) {
                           {"weaponSprite", "/Canvas/Weapon"},
                           {"shieldSprite", "/Canvas/Shield"},
                           {"weaponData", {{{"x", 0.1f}, {"y", 0.2f}}}}}}}}}}});
+  auto picture = [&](const char* hand) {
+    return world->find("Canvas")->transform().find(hand)->gameObject().getComponent<ek::Image>();
+  };
+  // A new game starts with a sword and a shield in hand; empty both.
+  EXPECT_EQ(picture("Weapon")->sprite, InventorySystem::HeroInventoryRepository::instance()->GetPrimaryWeapon()->itemSprite);
+  InventorySystem::HeroInventoryRepository::instance()->RemoveMeleeWeapon();
+  InventorySystem::HeroInventoryRepository::instance()->RemoveShield();
   for (const char* hand : {"Weapon", "Shield"}) {
-    auto* image = world->find("Canvas")->transform().find(hand)->gameObject().getComponent<ek::Image>();
+    ek::Image* image = picture(hand);
     EXPECT_FALSE(image->enabled()) << hand;
     EXPECT_EQ(image->sprite, "") << hand;
   }

@@ -43,6 +43,8 @@ class GameOverScreenTest : public FlowFixture {
 
 TEST_F(GameOverScreenTest, WithoutAdsTheScreenComesUpAtOnceWithFlashAndJingle) {
   playOnFloor2(/*noShowAds=*/true);
+  AudioManager* audio = AudioManager::instance();
+  audio->PlayMusic("sounds/hero/jump1.wav");  // any track stands for the level's music
   GameManager::instance()->GameOver();
   GameOverScreen* screen = GameOverScreen::instance();
   ASSERT_NE(screen, nullptr);
@@ -53,8 +55,10 @@ TEST_F(GameOverScreenTest, WithoutAdsTheScreenComesUpAtOnceWithFlashAndJingle) {
   EXPECT_NEAR(seconds, 0.3 + 1.0, 0.05) << "jingle lead, then a one-second fade";
   EXPECT_EQ(screen->canvasFadeEffect->alpha(), 1.0f);
   EXPECT_EQ(count("ShowRewardedVideo") + count("ShowInterstitial"), 0);
-  EXPECT_TRUE(AudioManager::instance()->musicStopped());
-  EXPECT_EQ(AudioManager::instance()->effectsPlayed(), std::vector<std::string>{"GameOver"});
+  EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{"GameOver"});
+  stepSeconds(2);
+  EXPECT_TRUE(audio->audioSourceMusic->clip.empty()) << "the music faded out and stopped";
+  EXPECT_FALSE(audio->audioSourceMusic->isPlaying());
   EXPECT_EQ(SaveSystem::instance()->LoadDeathsNumber(), 1);
 }
 
