@@ -4,6 +4,14 @@
 #include "game/ai/register_enemy_components.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
+#include "game/combat/combat_meele_game_object.h"
+#include "game/combat/damage_deliver.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/combat/melee_combat_weapon.h"
+#include "game/combat/melee_variants.h"
+#include "game/combat/shield_game_object.h"
+#include "game/combat/sword_controller.h"
+#include "game/combat/weapon_object_animation_controller.h"
 #include "game/effects/canvas_fade_effect.h"
 #include "game/effects/sprite_fade_effect.h"
 #include "game/flow/game_manager.h"
@@ -87,6 +95,15 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RoomDoorPlayerChecker>();
   registry.add<RoomPlayerCheck>();
   registry.add<RoomPortal>();
+  registry.add<DamageDeliver>();
+  registry.add<ShieldGameObject>();
+  registry.add<CombatSystem2D::DamageFeedbackEffect>();
+  registry.add<SwordController>();
+  registry.add<MeleeController>();
+  registry.add<CombatSystem2D::SwordController>();
+  registry.add<CombatSystem2D::CombatMeeleGameObject>();
+  registry.add<MeleeCombatWeapon>();
+  registry.add<WeaponObjectAnimationController>();
   registry.add<InventorySystem::InventoryRepository>();
   registry.add<InventorySystem::HeroInventoryRepository>();
   registry.add<InventorySystem::StoreInventoryRepository>();

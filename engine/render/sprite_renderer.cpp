@@ -11,7 +11,7 @@ namespace ek {
 void SpriteRenderer::declareFields(Fields& f) {
   Renderer::declareFields(f);
   f("sprite", sprite)("color", color)("size", size)("pivot", pivot)("flipX", flipX)("flipY", flipY)("cellSize", cellSize)(
-      "shape", shape)("placeholderColor", placeholderColor);
+      "shape", shape)("placeholderColor", placeholderColor)("flashAmount", flashAmount)("flashColor", flashColor);
 }
 
 void SpriteRenderer::worldCorners(Vec2 out[4]) const {
@@ -41,6 +41,12 @@ Color SpriteRenderer::placeholderBaseColor() const {
   return ek::placeholderColor(o.tag, o.world().project().layerNames[static_cast<std::size_t>(o.layer())]);
 }
 
+Color SpriteRenderer::flashed(Color color, Color flashColor, float flashAmount) {
+  float t = std::clamp(flashAmount, 0.0f, 1.0f);
+  auto mix = [t](float a, float b) { return a + (b - a) * t; };
+  return {mix(color.r, flashColor.r), mix(color.g, flashColor.g), mix(color.b, flashColor.b), color.a};
+}
+
 void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   if (color.a <= 0) return;
   Vec2 world[4], screen[4];
@@ -53,12 +59,13 @@ void SpriteRenderer::draw(Painter& painter, const Camera& camera) const {
   if (!sprite.empty()) {
     SpriteRef ref = SpriteRef::parse(sprite);
     if (const Texture* texture = painter.texture(ref.path)) {
-      painter.texturedQuad(*texture, texture->cellUv(ref.cell, cellSize), screen, color);
+      painter.texturedQuad(*texture, texture->cellUv(ref.cell, cellSize), screen, flashed(color, flashColor, flashAmount));
       return;
     }
   }
   Color base = placeholderBaseColor();
-  painter.fillShape(shape, screen, {base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a});
+  Color tinted{base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a};
+  painter.fillShape(shape, screen, flashed(tinted, flashColor, flashAmount));
 }
 
 }  // namespace ek

@@ -29,6 +29,10 @@ class SpriteRenderer : public Renderer {
   /// and layer, see placeholderColor).
   Shape shape = Shape::Box;
   Color placeholderColor = Color::clear();
+  /// The sprite's flash: 0 draws its own colours, 1 draws it all in `flashColor` (its
+  /// transparency kept). Hit flashes and colourised sprites drive it.
+  float flashAmount = 0;
+  Color flashColor = Color::white();
 
   void declareFields(Fields& f) override;
 
@@ -40,6 +44,8 @@ class SpriteRenderer : public Renderer {
   void worldCorners(Vec2 out[4]) const;
   /// The colour the placeholder is drawn in, before the tint.
   Color placeholderBaseColor() const;
+  /// `color` as it is drawn: mixed towards flashColor by flashAmount, alpha unchanged.
+  static Color flashed(Color color, Color flashColor, float flashAmount);
 };
 
 }  // namespace ek
