@@ -31,6 +31,8 @@ bool FollowWayPointsWalkingState::fallOrBlockTest() {
 }
 
 bool FollowWayPointsWalkingState::StateCanBeExecuted() {
+  // Without a point list there is nowhere to walk; starting would hold the enemy for ever.
+  if (!wayPointsManager) return false;
   return fallOrBlockTest() && !touching(enemyVision);
 }
 
