@@ -3,6 +3,7 @@
 #include "engine/data/registry.h"
 #include "game/ai/core/enemy_controllers.h"
 #include "game/ai/core/weak_point.h"
+#include "game/ai/debug/enemy_debug_overlay.h"
 #include "game/ai/enemies/armoured_enemies.h"
 #include "game/ai/enemies/capitana_controller.h"
 #include "game/ai/enemies/leaping_enemies.h"
@@ -32,6 +33,7 @@ void registerEnemyComponents(ek::ComponentRegistry& registry) {
   registry.add<ZombieController>();
   registry.add<MedusaController>();
   registry.add<WeakPoint>();
+  registry.add<EnemyDebugOverlay>();
   registry.add<EnemyFieldVisionController>();
   registry.add<EnemyIdleState>();
   registry.add<EnemyIdleStateOne>();

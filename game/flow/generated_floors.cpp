@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/data/data_store.h"
+#include "game/flow/floor_enemies.h"
 #include "game/flow/floor_layout.h"
 #include "game/flow/scene_id.h"
 #include "game/flow/scene_portal.h"
@@ -57,6 +58,7 @@ nlohmann::json GenerateFloor(int floor) {
 
   objects.push_back(ArrivalPortal(0));
   objects.push_back(ExitPortal(length));
+  for (auto& enemy : FloorEnemies::ForFloor(floor, length)) objects.push_back(std::move(enemy));
   return {{"objects", objects}};
 }
 

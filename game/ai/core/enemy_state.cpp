@@ -29,10 +29,12 @@ void EnemyState::declareFields(ek::Fields& f) {
 }
 
 void EnemyState::report(nlohmann::json& entry) const {
-  entry["current"] = isCurrentState;
-  entry["executionTimes"] = executionTimes;
-  if (tryExecutionTimes) entry["refusals"] = tryExecutionTimes;
-  if (isBeingRestoring) entry["restoring"] = true;
+  // One entry per state under "states", so the states of one enemy do not overwrite each other.
+  nlohmann::json& state = entry["states"][className()];
+  state["current"] = isCurrentState;
+  state["executionTimes"] = executionTimes;
+  if (tryExecutionTimes) state["refusals"] = tryExecutionTimes;
+  if (isBeingRestoring) state["restoring"] = true;
 }
 
 void EnemyState::update() {

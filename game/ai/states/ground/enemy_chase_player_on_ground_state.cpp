@@ -21,7 +21,7 @@ void EnemyChasePlayerOnGroundState::declareFields(ek::Fields& f) {
 
 void EnemyChasePlayerOnGroundState::report(nlohmann::json& entry) const {
   EnemyState::report(entry);
-  entry["distance"] = distance;
+  entry["states"][className()]["distance"] = distance;
 }
 
 void EnemyChasePlayerOnGroundState::OnEnterState() {
