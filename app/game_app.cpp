@@ -1,12 +1,15 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/report.h"
+#include "app/start_up.h"
 #include "app/window_runner.h"
 #include "engine/data/data_error.h"
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
+#include "engine/input/input_map.h"
 #include "engine/input/scripted_input.h"
 #include "game/flow/generated_floors.h"
 #include "game/flow/runtime_platform.h"
@@ -33,8 +36,11 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
     world->addSystem(std::make_unique<RuntimePlatformOverride>(*platform));
   std::filesystem::path input = options.inputFile;
   if (input.empty() && options.demo && std::filesystem::exists(options.dataDir / kDemoInput)) input = options.dataDir / kDemoInput;
-  if (!input.empty())
-    world->system<ek::Input>()->addSource(std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(input)));
+  if (!input.empty()) {
+    auto script = std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(input));
+    script->requireKnownNames(ek::InputMap::fromJson(world->project().input), input.string());
+    world->system<ek::Input>()->addSource(std::move(script));
+  }
   return world;
 }
 
@@ -58,6 +64,12 @@ void printDemoSummary(const ek::World& world, const std::vector<std::string>& sc
     std::printf("The hero stands at (%.1f, %.1f) in %s.\n", p.x, p.y, world.activeScene().name().c_str());
   }
 }
+
+void printHeadlessSummary(const ek::World& world, const std::string& startedIn) {
+  std::printf("Headless run from %s: %llu frames, %.2f s of game time, ended in %s.\n", startedIn.c_str(),
+              static_cast<unsigned long long>(world.clock().frameCount()), world.clock().time(),
+              world.activeScene().name().c_str());
+}
 }  // namespace
 
 int runGame(const AppOptions& given) {
@@ -67,9 +79,16 @@ int runGame(const AppOptions& given) {
     options.headless = true;
   }
   std::unique_ptr<ek::World> world;
+  std::optional<TemporaryFolder> scratchSaves;
   try {
+    if (options.saveDir.empty()) options.saveDir = scratchSaves.emplace("emberkeep-saves").path();
     world = makeGameWorld(options);
-    world->loadSceneNow(startScene(*world, options));
+    if (!dataIsSound(*world, options.checkData)) return 1;
+    if (options.checkData) return 0;
+    std::string scene = startScene(*world, options);
+    if (!sceneIsKnown(*world, scene)) return 1;
+    if (!options.demo) std::printf("Emberkeep%s: starting in %s.\n", options.headless ? " headless" : "", scene.c_str());
+    world->loadSceneNow(scene);
   } catch (const std::exception& e) {  // bad data, or a window that would not open
     std::fprintf(stderr, "emberkeep: %s\n", e.what());
     return 1;
@@ -88,6 +107,7 @@ int runGame(const AppOptions& given) {
   if (!options.screenshotFile.empty() && !writeScreenshot(*world, options.screenshotFile)) return 1;
 
   if (options.demo) printDemoSummary(*world, scenesVisited);
+  else if (options.headless) printHeadlessSummary(*world, scenesVisited.front());
   if (!options.reportFile.empty()) {
     try {
       writeReport(*world, options.reportFile);

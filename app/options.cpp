@@ -41,11 +41,12 @@ AppOptions parseOptions(const std::vector<std::string>& args) {
       o.platform = value();
       if (!RuntimePlatformFromOption(o.platform)) throw std::invalid_argument("--platform needs pc or android, got \"" + o.platform + "\"");
     }
+    else if (a == "--check-data") o.checkData = o.headless = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else throw std::invalid_argument("unknown option \"" + a + "\" (try --help)");
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
-  if (o.saveDir.empty()) o.saveDir = defaultSaveDir();
+  if (o.saveDir.empty() && !o.demo) o.saveDir = defaultSaveDir();
   return o;
 }
 
@@ -54,6 +55,7 @@ std::string usage() {
          "  --headless         run without a window or sound (600 frames unless --frames);\n"
          "                     without it the game opens a window (F11 or Alt+Enter: fullscreen)\n"
          "  --demo             the headless demo: a scripted walk from the title to the next floor\n"
+         "                     (saves go to a temporary folder unless --save-dir is given)\n"
          "  --scene NAME       start in scene NAME instead of the title scene\n"
          "  --frames N         stop after N frames\n"
          "  --seed N           seed of the random source (default 1)\n"
@@ -62,7 +64,8 @@ std::string usage() {
          "  --input FILE       scripted input (JSON events by frame)\n"
          "  --report FILE      write a JSON report of the world at exit\n"
          "  --screenshot FILE  draw the last frame to a PNG (headless too)\n"
-         "  --platform NAME    play as pc or android (android shows the touch controls)\n";
+         "  --platform NAME    play as pc or android (android shows the touch controls)\n"
+         "  --check-data       build every scene and template once, report what is broken\n";
 }
 
 std::filesystem::path defaultDataDir() {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-/// What the command line asked for; empty paths mean the defaults below.
+/// What the command line asked for; empty paths mean the defaults below. The demo without
+/// --save-dir keeps an empty save folder: it runs in a temporary one, never in the player's.
 struct AppOptions {
   /// --headless: no window and no audio device, fixed frame time.
   bool headless = false;
@@ -29,6 +30,8 @@ struct AppOptions {
   std::filesystem::path screenshotFile;
   /// Play as this platform instead of the one the program runs on ("pc" or "android").
   std::string platform;
+  /// --check-data: build every scene and template once, report what is broken, and exit.
+  bool checkData = false;
   /// --help / -h: print the usage text and exit.
   bool help = false;
 };

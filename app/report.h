@@ -3,7 +3,7 @@
 /// name, tag, layer, active flag, position and what its components add.
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/world.h"
 

@@ -33,7 +33,9 @@
 #include "game/player/animation/animator_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
 #include "game/player/input/touch_overlay_controls.h"
+#include "game/player/movable_chain_controller.h"
 #include "game/player/player_controller.h"
+#include "game/player/rope_emulation.h"
 #include "game/player/sensors/dash_checker.h"
 #include "game/player/sensors/dash_object.h"
 #include "game/player/sensors/layer_checker.h"
@@ -52,6 +54,7 @@
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/platform_switch_parent.h"
 #include "game/world/snake_body.h"
 #include "game/world/wave_movement.h"
 #include "game/world/way_point_manager.h"
@@ -116,6 +119,9 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<WaveMovementGameObject>();
   registry.add<SnakeHeadController>();
   registry.add<SnakeBodyController>();
+  registry.add<RopeEmulation>();
+  registry.add<MovableChainController>();
+  registry.add<PlatformSwitchParent>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
   registerEnemyComponents(registry);

@@ -1,6 +1,7 @@
 #include "engine/data/data_store.h"
 
 #include <fstream>
+#include <set>
 
 #include "engine/data/data_error.h"
 
@@ -69,6 +70,22 @@ bool DataStore::templateExists(const std::string& path) const {
 }
 bool DataStore::sceneExists(const std::string& name) const {
   return inline_.count("scenes/" + name) || fileFor("scenes", name).has_value();
+}
+
+std::vector<std::string> DataStore::names(const std::string& kind) const {
+  std::set<std::string> found;
+  const std::string prefix = kind + "/";
+  for (const auto& [key, json] : inline_)
+    if (key.starts_with(prefix)) found.insert(key.substr(prefix.size()));
+  const auto folder = dataDir_ / kind;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+    std::string name = it->path().lexically_relative(folder).replace_extension().generic_string();
+    if (safeName(name)) found.insert(name);
+  }
+  return {found.begin(), found.end()};
 }
 
 void DataStore::addTemplate(const std::string& path, nlohmann::json json) { inline_["templates/" + path] = std::move(json); }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/data/project.h"
 
@@ -34,6 +35,9 @@ class DataStore {
   Document sceneDocument(const std::string& name);
   bool templateExists(const std::string& path) const;
   bool sceneExists(const std::string& name) const;
+  /// Every scene name and template path there is, from files and inline entries, sorted.
+  std::vector<std::string> sceneNames() const { return names("scenes"); }
+  std::vector<std::string> templatePaths() const { return names("templates"); }
 
   void addTemplate(const std::string& path, nlohmann::json json);
   void addScene(const std::string& name, nlohmann::json json);
@@ -41,6 +45,7 @@ class DataStore {
  private:
   Document document(const std::string& kind, const std::string& name);
   std::optional<std::filesystem::path> fileFor(const std::string& kind, const std::string& name) const;
+  std::vector<std::string> names(const std::string& kind) const;
 
   std::filesystem::path dataDir_;
   Project project_;

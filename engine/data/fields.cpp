@@ -1,5 +1,7 @@
 #include "engine/data/fields.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/data/project.h"
 
@@ -38,10 +40,18 @@ namespace {
 [[noreturn]] void wrongType(const nlohmann::json& v, FieldContext& ctx, const char* expected) {
   ctx.fail(std::string("expected ") + expected + ", got " + v.dump());
 }
-float number(const nlohmann::json& v, FieldContext& ctx) {
+}  // namespace
+
+double dataNumber(const nlohmann::json& v, FieldContext& ctx) {
   if (!v.is_number()) wrongType(v, ctx, "a number");
-  return v.get<float>();
+  double value = v.get<double>();
+  if (!std::isfinite(value) || std::abs(value) > kMaxDataNumber)
+    ctx.fail("number out of range: " + v.dump() + " (at most " + std::to_string(static_cast<long>(kMaxDataNumber)) + " either way)");
+  return value;
 }
+
+namespace {
+float number(const nlohmann::json& v, FieldContext& ctx) { return static_cast<float>(dataNumber(v, ctx)); }
 }  // namespace
 
 void FieldCodec<bool>::load(bool& out, const nlohmann::json& v, FieldContext& ctx) {
@@ -58,10 +68,7 @@ void FieldCodec<int>::load(int& out, const nlohmann::json& v, FieldContext& ctx)
 
 void FieldCodec<float>::load(float& out, const nlohmann::json& v, FieldContext& ctx) { out = number(v, ctx); }
 
-void FieldCodec<double>::load(double& out, const nlohmann::json& v, FieldContext& ctx) {
-  if (!v.is_number()) wrongType(v, ctx, "a number");
-  out = v.get<double>();
-}
+void FieldCodec<double>::load(double& out, const nlohmann::json& v, FieldContext& ctx) { out = dataNumber(v, ctx); }
 
 void FieldCodec<std::string>::load(std::string& out, const nlohmann::json& v, FieldContext& ctx) {
   if (!v.is_string()) wrongType(v, ctx, "a string");

@@ -83,6 +83,13 @@ class Fields {
   std::vector<Slot> slots_;
 };
 
+/// The largest magnitude a number in the data may have. Nothing in a game this size comes near
+/// it, and anything beyond it (or not finite) would only overflow the physics.
+inline constexpr double kMaxDataNumber = 1e6;
+/// The number `v` holds; fails through `ctx` for a non-number, an infinity or a value beyond
+/// kMaxDataNumber.
+double dataNumber(const nlohmann::json& v, FieldContext& ctx);
+
 /// Loads every key of `object` into the declared fields; unknown keys are errors. Keys in
 /// `skip` (such as "type") are left alone.
 void loadFields(Fields& fields, const nlohmann::json& object, FieldContext& ctx,

@@ -1,6 +1,7 @@
 #include "engine/data/project.h"
 
 #include "engine/data/data_error.h"
+#include "engine/data/fields.h"
 
 namespace ek {
 
@@ -31,10 +32,15 @@ Project Project::fromJson(const nlohmann::json& j, const std::string& file) {
         p.collisionMasks[static_cast<std::size_t>(b)] &= ~(1u << a);
       }
     }
-    if (j.contains("gravity")) p.gravity = {j["gravity"].at(0).get<float>(), j["gravity"].at(1).get<float>()};
-    if (j.contains("physicsStep")) p.physicsStep = j["physicsStep"].get<float>();
+    FieldContext ctx(p, file);
+    auto number = [&](const char* field, const nlohmann::json& v) {
+      ctx.field = field;
+      return static_cast<float>(dataNumber(v, ctx));
+    };
+    if (j.contains("gravity")) p.gravity = {number("gravity", j["gravity"].at(0)), number("gravity", j["gravity"].at(1))};
+    if (j.contains("physicsStep")) p.physicsStep = number("physicsStep", j["physicsStep"]);
     if (p.physicsStep <= 0) fail("physicsStep: must be positive");
-    if (j.contains("headlessFrameTime")) p.headlessFrameTime = j["headlessFrameTime"].get<float>();
+    if (j.contains("headlessFrameTime")) p.headlessFrameTime = number("headlessFrameTime", j["headlessFrameTime"]);
     if (p.headlessFrameTime <= 0) fail("headlessFrameTime: must be positive");
     if (j.contains("titleScene")) p.titleScene = j["titleScene"].get<std::string>();
     if (j.contains("demoScenes")) p.demoScenes = j["demoScenes"].get<std::vector<std::string>>();

@@ -147,14 +147,17 @@ void SceneBuilder::applyTransformKeys(GameObject& object, const nlohmann::json& 
   if (desc.contains("rotation")) {
     const auto& r = desc["rotation"];
     Vec3 euler;
-    if (r.is_number()) euler = {0, 0, r.get<float>()};
+    if (r.is_number()) euler = {0, 0, static_cast<float>(dataNumber(r, ctx))};
     else FieldCodec<Vec3>::load(euler, r, ctx);
     object.transform().setLocalEulerAngles(euler);
   }
   ctx.field = "scale";
   if (desc.contains("scale")) {
     Vec3 s{1, 1, 1};
-    if (desc["scale"].is_number()) s = {desc["scale"].get<float>(), desc["scale"].get<float>(), 1};
+    if (desc["scale"].is_number()) {
+      float uniform = static_cast<float>(dataNumber(desc["scale"], ctx));
+      s = {uniform, uniform, 1};
+    }
     else FieldCodec<Vec3>::load(s, desc["scale"], ctx);
     if (desc["scale"].is_array() && desc["scale"].size() == 2) s.z = 1;
     object.transform().setLocalScale(s);

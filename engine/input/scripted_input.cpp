@@ -58,6 +58,21 @@ ScriptedInput ScriptedInput::fromJson(const nlohmann::json& j, const std::string
   return ScriptedInput(std::move(events));
 }
 
+void ScriptedInput::requireKnownNames(const InputMap& map, const std::string& file) const {
+  auto listed = [](const auto& bindings) {
+    std::string out;
+    for (const auto& [name, binding] : bindings) out += (out.empty() ? "" : ", ") + name;
+    return out;
+  };
+  for (const Event& e : events_) {
+    if (e.isAxis && !map.axes.contains(e.name))
+      throw DataError(file + ": frame " + std::to_string(e.frame) + ": no axis \"" + e.name + "\" (axes: " + listed(map.axes) + ")");
+    if (!e.isAxis && !map.buttons.contains(e.name))
+      throw DataError(file + ": frame " + std::to_string(e.frame) + ": no button \"" + e.name + "\" (buttons: " + listed(map.buttons) +
+                      ")");
+  }
+}
+
 void ScriptedInput::poll(std::uint64_t frame, InputFrame& out) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Event& e = events_[next_++];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/input_map.h"
 
 namespace ek {
 
@@ -28,6 +29,9 @@ class ScriptedInput : public InputSource {
   /// Reads a script; throws DataError naming the file and the bad event.
   static ScriptedInput fromFile(const std::filesystem::path& file);
   static ScriptedInput fromJson(const nlohmann::json& json, const std::string& file);
+  /// Throws DataError naming `file`, the first button or axis `map` does not have, and the
+  /// names it does have: a typo in a script would otherwise press nothing, silently.
+  void requireKnownNames(const InputMap& map, const std::string& file) const;
 
   // For tests and replays built in code.
   void press(std::uint64_t frame, const std::string& button) { add({frame, button, false, 1}); }

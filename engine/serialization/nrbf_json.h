@@ -14,7 +14,7 @@
 ///         | {"nulls": 2, "wide": true?} (array entries only; "wide" = the 32-bit count
 ///           form for fewer than 256 nulls)
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/serialization/nrbf_document.h"
 #include "engine/serialization/nrbf_schema.h"

@@ -4,7 +4,7 @@
 /// data/scenes use the same conventions: the ground's top at y = 0, the arrival portal at
 /// x = 0 with the hero appearing 1.5 units to its right, the exit portal at the far end.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/math.h"

@@ -4,7 +4,7 @@
 /// same floor always looks the same): a ground strip of varying length with one-way
 /// platforms above it, the arrival portal at the start and the exit portal at the far end.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ek {
 class DataStore;

@@ -11,6 +11,7 @@
 //   player_vitals.cpp      counters, their setters and refills, heart use
 //   player_fields.cpp      data fields and the --report entry
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/core/object.h"
 #include "game/player/animation/animation_id.h"
 #include "game/player/capsule_data.h"
+#include "game/player/i_movable_chain.h"
 #include "game/player/input/controls_reading.h"
 
 namespace ek {
@@ -31,7 +33,7 @@ class SpriteRenderer;
 class LayerChecker;
 class AnimatorController;
 
-class PlayerController : public ek::Component {
+class PlayerController : public ek::Component, public IMovableChain {
   EK_COMPONENT(PlayerController)
  public:
   static constexpr const char* kTemplatePath = "Hero/Hero";
@@ -49,6 +51,14 @@ class PlayerController : public ek::Component {
   float lowJumpMultiplier = 2;  // gravity factor while rising with jump released
   float dashSpeed = 12;         // roll impulse (also the dash-attack speed)
   float dashDuration = 0.2f;    // seconds a roll lasts
+  // Climbing (player_climbing.cpp, player_ladder.cpp, player_rope.cpp).
+  float climbSpeed = 4;             // ladder and rope climbing, units/s at full stick
+  float slidingRopeSpeed = 0;       // 3 while sliding down a ladder or rope (jump held with down)
+  ek::Vec2 jumpForceFromWall;       // wall-jump impulse parts
+  ek::Vec2 jumpForceFromCorner;     // ledge-vault impulse parts
+  ek::Vec2 jumpForceFromLadder;     // impulse when jumping off a ladder, rope or chain
+  MovableChainType movableChainType = MovableChainType::Up;  // the chain being climbed
+  float chainSpeed = 0;
 
   // ---- input snapshot, written only by HandleControls ----
   ek::Vec2 movementDirection;
@@ -173,6 +183,11 @@ class PlayerController : public ek::Component {
   AnimatorController* GetAnimatorController() const;
   /// True when the foot that found something last stands on a one-way platform.
   bool IsEffectorGround() const;
+  /// A moving chain grabbed: remembers its direction and speed.
+  void TouchingMovableChain(MovableChainType type, float speed) override;
+  /// Ends a rope or chain climb (also when the hero is hit on one); the rope is not grabbed
+  /// again for 0.2 s.
+  void FinishClimbing();
 
   // ---- the per-frame handlers, in their order ----
   void HandleControls();
@@ -220,6 +235,18 @@ class PlayerController : public ek::Component {
   ek::Routine CheckDash();
   ek::Routine RecoverSpRoutine();
   ek::Routine RecoverHpRoutine();
+  // Climbing routines.
+  ek::Routine JumpFromWall();
+  ek::Routine FinishGrabOnWall();
+  ek::Routine JumpFromCorner();
+  ek::Routine FinishClimb();
+  ek::Routine StartRopeClimbing();
+  ek::Routine RestaureCheckRope();
+  void setKinematic(bool kinematic);
+  void setGravityScale(float scale);
+  void pauseAnimation(bool paused);
+  /// The x of whatever `sensor` found last (the sensor is not asked again); nullopt if none.
+  static std::optional<float> foundX(const ek::Handle<LayerChecker>& sensor);
 
   float _spPoints = -1;
   float spPointsShown_ = -1;

@@ -12,6 +12,8 @@
 void PlayerController::declareFields(ek::Fields& f) {
   f("speed", speed)("jumpForce", jumpForce)("doubleJumpForce", doubleJumpForce)("fallMultiplier", fallMultiplier);
   f("lowJumpMultiplier", lowJumpMultiplier)("dashSpeed", dashSpeed)("dashDuration", dashDuration);
+  f("climbSpeed", climbSpeed)("jumpForceFromWall", jumpForceFromWall)("jumpForceFromCorner", jumpForceFromCorner);
+  f("jumpForceFromLadder", jumpForceFromLadder);
   f("rigidBody2D", rigidBody2D)("collider2D", collider2D)("capsuleCollider2D", capsuleCollider2D);
   f("standCapsuleData", standCapsuleData)("crouchCapsuleData", crouchCapsuleData);
   f("footA", footA)("footB", footB)("wallChecker", wallChecker)("upBlockChecker", upBlockChecker);

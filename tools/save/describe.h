@@ -1,7 +1,7 @@
 #pragma once
 // Human-readable forms of saved values for the save inspector.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/serialization/nrbf_tree.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/data/data_error.h"
 #include "engine/data/fields.h"
@@ -155,6 +156,13 @@ TEST_F(LoaderTest, BadDataNamesFileObjectAndFieldAndLoadsNothing) {
       {"unknown key", {{"objects", {{{"name", "A"}, {"colour", "red"}}}}}, "A: unknown key \"colour\""},
       {"missing template", {{"objects", {{{"name", "A"}, {"components", {counted}}}, {{"template", "Test/Nothing"}}}}}, "template \"Test/Nothing\" does not exist"},
       {"bad override", {{"objects", {{{"template", "Test/Unit"}, {"fields", {{"Eye:Missing", nlohmann::json::object()}}}}}}}, "no component \"Missing\""},
+      // Numbers past any sane size would only overflow the physics (a failed assertion there).
+      {"huge size", {{"objects", {{{"name", "A"}, {"components", {counted, {{"type", "Tuned"}, {"size", {1e30, 1}}}}}}}}}, "A: Tuned.size: number out of range"},
+      {"huge speed", {{"objects", {{{"name", "A"}, {"components", {counted, {{"type", "Tuned"}, {"speed", -1e30}}}}}}}}, "A: Tuned.speed: number out of range"},
+      {"infinite speed", {{"objects", {{{"name", "A"}, {"components", {counted, {{"type", "Tuned"}, {"speed", std::numeric_limits<double>::infinity()}}}}}}}}, "A: Tuned.speed: number out of range"},
+      {"huge range bound", {{"objects", {{{"name", "A"}, {"components", {counted, {{"type", "Tuned"}, {"range", {{"max", 2e6}}}}}}}}}}, "A: Tuned.range.max: number out of range"},
+      {"huge scale", {{"objects", {{{"name", "A"}, {"scale", 1e30}, {"components", {counted}}}}}}, "A: scale: number out of range"},
+      {"huge rotation", {{"objects", {{{"name", "A"}, {"rotation", 1e30}, {"components", {counted}}}}}}, "A: rotation: number out of range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -209,7 +209,8 @@ TEST_F(LocomotionTest, CrouchingReshapesTheCapsuleAndStandingRestoresIt) {
 }
 
 TEST_F(LocomotionTest, FacingFollowsTheStickOneFrameLateButNotWhileWallSliding) {
-  loadFloor(json::array({flatGround()}));
+  // A wall high up on the left, from x = -4 to -3, its bottom at y = 4.
+  loadFloor(json::array({flatGround(), box("HighWall", "Wall", {-3.5f, 9}, {1, 10})}));
   stick(-1, 0);
   step();
   EXPECT_EQ(hero->rotation.y, 180);
@@ -217,7 +218,9 @@ TEST_F(LocomotionTest, FacingFollowsTheStickOneFrameLateButNotWhileWallSliding) 
   step();
   EXPECT_TRUE(hero->transform().facesLeft());
 
-  hero->playerIsSliding = true;
+  stick(0, 0);
+  hero->UpdatePosition(-2.55f, 10);  // beside the wall's face, falling onto a slide
+  ASSERT_TRUE(stepUntil([&] { return hero->playerIsSliding; }, 1));
   stick(1, 0);
   step(5);
   EXPECT_EQ(hero->rotation.y, 180);
