@@ -4,12 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "game/ai/core/enemy_behaviour.h"
+#include "game/ai/core/enemy_state.h"
 #include "game/flow/game_manager.h"
 #include "game/player/input/random_controls_script.h"
 #include "game/player/player_controller.h"
@@ -82,5 +85,26 @@ void BM_LongFloorFrame(benchmark::State& state) {
   state.counters["enemies"] = enemies;
 }
 BENCHMARK(BM_LongFloorFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The enemies' own logic alone: each iteration runs a whole frame, then times a second
+// update of every enemy and its states inside it (as the hero's benchmark does).
+void BM_EnemyLogic(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  auto world = floorWith(enemies);
+  std::vector<ek::Component*> logic;
+  for (EnemyBehaviour* enemy : world->findObjectsOfType<EnemyBehaviour>()) {
+    logic.push_back(enemy);
+    for (EnemyState* s : enemy->enemyStates) logic.push_back(s);
+  }
+  for (auto _ : state) {
+    world->runFrame(kFrame);
+    auto start = std::chrono::steady_clock::now();
+    for (ek::Component* c : logic) c->update();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["ns_per_enemy"] = benchmark::Counter(static_cast<double>(state.iterations()) * enemies,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EnemyLogic)->Arg(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
