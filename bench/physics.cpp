@@ -29,6 +29,7 @@ constexpr int kRays = 10000;
 constexpr int kOverlaps = 2000;
 constexpr int kSettleSteps = 150;
 constexpr float kStep = 0.02f;
+constexpr float kGravity = -9.81f;
 constexpr int kGroundLayer = 10, kEnemyLayer = 9;
 constexpr float kTerrainHalfWidth = 60;
 
@@ -91,6 +92,8 @@ const Scene& scene() {
 constexpr float kCircleRadius = 0.5f;
 const float kCircleDensity = 1.0f / (b2_pi * kCircleRadius * kCircleRadius);
 constexpr float kBoxDensity = 1.0f;
+// The engine's colliders default to this friction, terrain included.
+constexpr float kFriction = 0.4f;
 
 // ---- raw Box2D ----
 
@@ -124,7 +127,7 @@ struct FirstOverlap final : b2QueryCallback {
 
 class RawWorld {
  public:
-  RawWorld() : world_(b2Vec2{0, -9.81f}) {
+  RawWorld() : world_(b2Vec2{0, kGravity}) {
     const Scene& s = scene();
     b2BodyDef groundDef;
     b2Body* ground = world_.CreateBody(&groundDef);
@@ -134,6 +137,7 @@ class RawWorld {
     slab.SetAsBox(s.slabHalf.x, s.slabHalf.y, s.slabCenter, 0);
     b2FixtureDef slabDef;
     slabDef.shape = &slab;
+    slabDef.friction = kFriction;
     slabDef.filter = groundFilter;
     ground->CreateFixture(&slabDef);
     for (std::size_t i = 1; i < s.ridge.size(); ++i) {
@@ -141,6 +145,7 @@ class RawWorld {
       edge.SetTwoSided(s.ridge[i - 1], s.ridge[i]);
       b2FixtureDef def;
       def.shape = &edge;
+      def.friction = kFriction;
       def.filter = groundFilter;
       ground->CreateFixture(&def);
     }
@@ -157,7 +162,7 @@ class RawWorld {
       b2FixtureDef fixture;
       fixture.shape = spec.circle ? static_cast<b2Shape*>(&circle) : &box;
       fixture.density = spec.circle ? kCircleDensity : kBoxDensity;
-      fixture.friction = 0.4f;
+      fixture.friction = kFriction;
       fixture.filter.categoryBits = static_cast<uint16>(1u << spec.layer);
       body->CreateFixture(&fixture);
     }
@@ -204,6 +209,7 @@ class EngineWorld {
   EngineWorld() : world_(options()) {
     ek::addEngineSystems(world_);
     physics_ = world_.system<ek::PhysicsWorld>();
+    physics_->setGravity({0, kGravity});  // the raw world's, not the game's
     const Scene& s = scene();
     ek::GameObject* ground = world_.createObject("Terrain");
     ground->setLayer(kGroundLayer);

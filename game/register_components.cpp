@@ -54,6 +54,11 @@
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/lever_controller.h"
+#include "game/world/movable_platform_controller.h"
+#include "game/world/move_trap.h"
+#include "game/world/pendulum_controller.h"
+#include "game/world/platform_chain.h"
 #include "game/world/platform_switch_parent.h"
 #include "game/world/snake_body.h"
 #include "game/world/wave_movement.h"
@@ -122,6 +127,15 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<RopeEmulation>();
   registry.add<MovableChainController>();
   registry.add<PlatformSwitchParent>();
+  registry.add<MoveTrap>();
+  registry.add<TrapActivator>();
+  registry.add<LeverController>();
+  registry.add<BlockerMechanism>();
+  registry.add<MovablePlatformController>();
+  registry.add<GameObjectRotation>();
+  registry.add<PlatformChainManager>();
+  registry.add<PlatformChainTrapController>();
+  registry.add<PendulumController>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
   registerEnemyComponents(registry);

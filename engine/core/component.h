@@ -3,6 +3,7 @@
 /// written in World::runFrame; components override the ones they need. Every concrete
 /// component class starts with EK_COMPONENT(ClassName), which gives its class name.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -72,13 +73,27 @@ class Component : public Object {
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
-  // Contacts, delivered after the physics step.
-  virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void onTriggerStay2D(Collider2D& /*other*/) {}
-  virtual void onTriggerExit2D(Collider2D& /*other*/) {}
-  virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
-  virtual void onCollisionStay2D(const Collision2D& /*collision*/) {}
-  virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+  // Contacts, delivered after the physics step. Overrides never call these base versions:
+  // reaching one tells the physics layer that this component does not handle that kind of
+  // contact, and it stops preparing and sending them to it.
+  virtual void onTriggerEnter2D(Collider2D& /*other*/) { ignoreContacts(kTriggerEnter); }
+  virtual void onTriggerStay2D(Collider2D& /*other*/) { ignoreContacts(kTriggerStay); }
+  virtual void onTriggerExit2D(Collider2D& /*other*/) { ignoreContacts(kTriggerExit); }
+  virtual void onCollisionEnter2D(const Collision2D& /*collision*/) { ignoreContacts(kCollisionEnter); }
+  virtual void onCollisionStay2D(const Collision2D& /*collision*/) { ignoreContacts(kCollisionStay); }
+  virtual void onCollisionExit2D(const Collision2D& /*collision*/) { ignoreContacts(kCollisionExit); }
+
+  /// The contact hooks, as bits.
+  enum ContactHook : std::uint8_t {
+    kTriggerEnter = 1,
+    kTriggerStay = 2,
+    kTriggerExit = 4,
+    kCollisionEnter = 8,
+    kCollisionStay = 16,
+    kCollisionExit = 32,
+  };
+  /// True until the component showed that it does not handle this hook (see above).
+  bool handlesContacts(ContactHook hook) const { return (ignoredContacts_ & hook) == 0; }
 
   // Visibility against the main camera, computed each frame after the late updates.
   virtual void onBecameVisible() {}
@@ -87,7 +102,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  void ignoreContacts(ContactHook hook) { ignoredContacts_ = static_cast<std::uint8_t>(ignoredContacts_ | hook); }
+
   GameObject* gameObject_ = nullptr;
+  std::uint8_t ignoredContacts_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -31,6 +31,7 @@ void GameObject::refreshActiveInHierarchy() {
 
 void GameObject::applyActiveChange(bool nowActive) {
   activeInHierarchy_ = nowActive;
+  world_->structureChanged();
   if (live_ && !isDestroyed()) {
     // Index loops: hooks may add components; the new ones are woken by attach.
     std::size_t count = components_.size();
@@ -54,6 +55,7 @@ void GameObject::attach(std::unique_ptr<Component> component, bool wake) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  world_->structureChanged();
   if (wake && live_ && activeInHierarchy_ && !isDestroyed()) world_->wake(*raw);
 }
 

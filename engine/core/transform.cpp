@@ -26,15 +26,11 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
-void Transform::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::setRotation(Quat world) {
-  localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
-}
+void Transform::setRotation(Quat world) { setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_; }
 
@@ -49,6 +45,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
   // Only roots record their scene; a child belongs to its root's.
   owner_->scene_ = parent_ ? nullptr : scene;
   if (parent_) parent_->children_.push_back(this);
+  touch();
+  turned_ = reparented_ = changed_;
   if (keepWorldPose) {
     setPosition(worldPosition);
     setRotation(worldRotation);
@@ -72,6 +70,24 @@ Transform* Transform::find(std::string_view path) const {
     current = next;
   }
   return const_cast<Transform*>(current);
+}
+
+std::uint64_t Transform::lastChange() const {
+  std::uint64_t latest = 0;
+  for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->changed_);
+  return latest;
+}
+
+std::uint64_t Transform::lastTurnOrScale() const {
+  std::uint64_t latest = 0;
+  for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->turned_);
+  return latest;
+}
+
+std::uint64_t Transform::lastReparent() const {
+  std::uint64_t latest = 0;
+  for (const Transform* t = this; t; t = t->parent_) latest = std::max(latest, t->reparented_);
+  return latest;
 }
 
 Transform& Transform::root() { return parent_ ? parent_->root() : *this; }

@@ -1,8 +1,11 @@
 #pragma once
 /// Position, rotation and scale of a game object relative to its parent. World values are
 /// computed from the chain of parents on each read; nothing is cached, so a parent's move is
-/// seen by its children at once.
+/// seen by its children at once. Every change is stamped, so that a reader who synced with a
+/// transform (the physics layer, each step) can tell cheaply whether it or an ancestor changed
+/// since.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,16 +28,27 @@ class Transform {
 
   /// Position relative to the parent, in the parent's units (world units for a root).
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+  }
   /// Euler angles in degrees relative to the parent (z, then x, then y).
   Vec3 localEulerAngles() const { return localRotation_.euler(); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::fromEuler(degrees)); }
   /// Rotation relative to the parent.
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q; }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q;
+    touch();
+    turned_ = changed_;
+  }
   /// Scale relative to the parent (1 = unscaled).
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+    turned_ = changed_;
+  }
 
   /// World position.
   Vec3 position() const;
@@ -60,7 +74,7 @@ class Transform {
   /// Moves by a world-space offset.
   void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
   /// Turns by Euler angles in degrees, applied after the current local rotation.
-  void rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::fromEuler(eulerDegrees); }
+  void rotate(Vec3 eulerDegrees) { setLocalRotation(localRotation_ * Quat::fromEuler(eulerDegrees)); }
 
   /// Point from local to world space and back.
   Vec3 transformPoint(Vec3 local) const;
@@ -85,9 +99,25 @@ class Transform {
   /// True when `ancestor` is a parent, grandparent and so on (not this transform itself).
   bool isChildOf(const Transform& ancestor) const;
 
+  // ---- change stamps ----
+  /// The stamp of the latest change to any transform so far (changes count up from 1).
+  static std::uint64_t latestStamp() { return stamps_; }
+  /// The stamp of the latest change of this transform or an ancestor (position, rotation,
+  /// scale or parent), 0 when none changed since they were made.
+  std::uint64_t lastChange() const;
+  /// The stamp of the latest change of rotation, scale or parent of this transform or an
+  /// ancestor: what the world rotation and scale depend on (moves do not count).
+  std::uint64_t lastTurnOrScale() const;
+  /// The stamp of the latest change of parent of this transform or an ancestor.
+  std::uint64_t lastReparent() const;
+
  private:
   friend class GameObject;
+  void touch() { changed_ = ++stamps_; }
+
+  static inline std::uint64_t stamps_ = 0;  // one engine thread: a plain counter
   GameObject* owner_;
+  std::uint64_t changed_ = 0, turned_ = 0, reparented_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_;

@@ -147,6 +147,7 @@ GameObject* World::createObject(std::string name) {
   GameObject* raw = object.get();
   raw->scene_ = activeScene_.get();
   raw->live_ = true;
+  structureChanged();
   objects_.push_back(std::move(object));
   return raw;
 }
@@ -158,6 +159,7 @@ void World::adoptTree(std::vector<std::unique_ptr<GameObject>>& built, Scene& sc
     objects_.push_back(std::move(o));
   }
   built.clear();
+  structureChanged();
   for (std::size_t i = first; i < objects_.size(); ++i)
     if (!objects_[i]->transform().parent()) objects_[i]->scene_ = &scene;
   // Wake in order, parents before children, as the objects now stand.
@@ -203,12 +205,14 @@ void World::destroy(GameObject* object, float delaySeconds) {
     return;
   }
   object->destroyRequested_ = true;
+  structureChanged();
   destroyQueue_.push_back(object);
 }
 
 void World::destroy(Component* component) {
   if (!component || component->isDestroyed()) return;
   component->destroyRequested_ = true;
+  structureChanged();
   componentDestroyQueue_.push_back(component);
 }
 
@@ -246,6 +250,7 @@ void World::destroyNow(GameObject& object) {
   // Children first, so that a parent's onDestroy still sees a consistent tree above it.
   for (Transform* child : std::vector<Transform*>(object.transform().children())) destroyNow(child->gameObject());
   object.destroyRequested_ = true;
+  structureChanged();
   for (auto& c : object.components_) {
     c->destroyRequested_ = true;
     routines_.stopAll(*c);
@@ -291,7 +296,7 @@ void World::freeDestroyed() {
       }
   }
   routines_.collect();
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->isDestroyed(); });
+  if (std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->isDestroyed(); })) structureChanged();
 }
 
 // ---- scenes --------------------------------------------------------------------------------

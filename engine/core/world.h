@@ -3,6 +3,7 @@
 /// engine subsystems, stepped one frame at a time by runFrame. One world is current at a
 /// time (World::current()), which is how singletons and static accessors reach it.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -89,14 +90,24 @@ class World {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
 
   /// Live components of type T (or implementing interface T) on active objects, in engine order.
+  /// The list of active ones is kept per type until objects or components come, go or change
+  /// their active state, so the engine's systems may ask every frame.
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
-      if (!findable(*o, includeInactive)) continue;
-      for (const auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+    if (includeInactive) {
+      scanObjectsOfType<T>(out, true);
+      return out;
     }
+    TypeList& list = typeList(systemSlot<TypeListTag<T>>());
+    if (list.version != structureVersion_) {
+      std::vector<T*> found;
+      scanObjectsOfType<T>(found, false);
+      list.items.assign(found.begin(), found.end());
+      list.version = structureVersion_;
+    }
+    out.reserve(list.items.size());
+    for (void* item : list.items) out.push_back(static_cast<T*>(item));
     return out;
   }
   /// The first of findObjectsOfType<T>, or null.
@@ -141,15 +152,17 @@ class World {
   template <class S>
   S& addSystem(std::unique_ptr<S> system) {
     S& ref = *system;
-    systemsByType_[typeid(S)] = system.get();
+    std::size_t slot = systemSlot<S>();
+    if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     systems_.push_back(std::move(system));
     return ref;
   }
-  /// The subsystem of type S, or null when none was added.
+  /// The subsystem of type S, or null when none was added. Cheap enough for every query call.
   template <class S>
   S* system() const {
-    auto it = systemsByType_.find(typeid(S));
-    return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    std::size_t slot = systemSlot<S>();
+    return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
   }
 
   /// Registered singleton of a class, by type (see engine/core/singleton.h).
@@ -159,6 +172,8 @@ class World {
   static bool findable(const GameObject& object, bool includeInactive = false);
 
   // ---- used by objects and components ----
+  /// Objects or components came, went, or changed their active state.
+  void structureChanged() { ++structureVersion_; }
   /// Calls awake on a new component (a failure is logged) and then enables it when it is
   /// enabled on an active object.
   void wake(Component& component);
@@ -167,6 +182,34 @@ class World {
   void enableComponent(Component& component);
 
  private:
+  /// A small number per system class, handed out on first use (one engine thread).
+  template <class S>
+  static std::size_t systemSlot() {
+    static const std::size_t slot = systemSlots_++;
+    return slot;
+  }
+  static inline std::size_t systemSlots_ = 0;
+
+  // The per-type lists of findObjectsOfType, valid while structureVersion_ stays the same.
+  template <class T>
+  struct TypeListTag {};
+  struct TypeList {
+    std::uint64_t version = 0;
+    std::vector<void*> items;  // T* of the list's type
+  };
+  TypeList& typeList(std::size_t slot) const {
+    if (typeLists_.size() <= slot) typeLists_.resize(slot + 1);
+    return typeLists_[slot];
+  }
+  template <class T>
+  void scanObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (const auto& o : objects_) {
+      if (!findable(*o, includeInactive)) continue;
+      for (const auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+    }
+  }
+
   /// Makes built objects live in `scene` and wakes them, parents first.
   void adoptTree(std::vector<std::unique_ptr<GameObject>>& built, Scene& scene);
   void runStarts();
@@ -192,7 +235,9 @@ class World {
   std::unique_ptr<Scene> persistentScene_;
   std::shared_ptr<SceneLoad> pendingLoad_;
   std::vector<std::unique_ptr<System>> systems_;
-  std::unordered_map<std::type_index, System*> systemsByType_;
+  std::vector<System*> systemsBySlot_;  // by systemSlot<S>()
+  mutable std::vector<TypeList> typeLists_;  // by systemSlot<TypeListTag<T>>()
+  std::uint64_t structureVersion_ = 1;  // counts changes of what findObjectsOfType sees
   std::unordered_map<std::type_index, Handle<Component>> singletons_;
   friend class GameObject;
   friend class SceneBuilder;

@@ -121,6 +121,7 @@ void Collider2D::attach() {
   }
   placedScale_ = {};  // measure afresh
   placementChanged();
+  syncedAt_ = Transform::latestStamp();
   buildFixtures();
 }
 
@@ -152,6 +153,7 @@ void Collider2D::buildFixtures() {
   def.restitution = bounciness_;
   def.density = isTrigger_ ? 0.0f : 1.0f;  // triggers add no mass
   def.isSensor = isTrigger_;
+  def.filter = filterFor(gameObject().layer(), usedByEffector_);
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   ShapePlacer placer(placed_, *body_, def, fixtures_);
   describeShape(placer);
@@ -166,7 +168,16 @@ void Collider2D::destroyFixtures() {
 }
 
 void Collider2D::syncBeforeStep() {
-  if (findRigidbody() != rigidbody_) {  // reparented, or a body appeared or went above it
+  // Most colliders sit still, or ride on their own body's object (whose moves carry the shape
+  // along): skip what cannot have changed.
+  const Transform& t = transform();
+  std::uint64_t lookedAt = syncedAt_;
+  syncedAt_ = Transform::latestStamp();
+  bool onOwnBody = rigidbody_ && &rigidbody_->transform() == &t;
+  std::uint64_t changed = onOwnBody ? t.lastTurnOrScale() : t.lastChange();
+  if (changed <= lookedAt && gameObject().layer() == filteredLayer_) return;
+  // Bodies coming and going re-attach their colliders themselves; a new parent is seen here.
+  if (t.lastReparent() > lookedAt && findRigidbody() != rigidbody_) {
     attach();
     return;
   }
@@ -202,9 +213,14 @@ bool Collider2D::placementChanged() {
   return true;
 }
 
+void Collider2D::setUsedByEffector(bool used) {
+  usedByEffector_ = used;
+  if (!fixtures_.empty()) refilter();
+}
+
 void Collider2D::refilter() {
   filteredLayer_ = gameObject().layer();
-  for (b2Fixture* f : fixtures_) f->Refilter();
+  for (b2Fixture* f : fixtures_) f->SetFilterData(filterFor(filteredLayer_, usedByEffector_));  // refilters its contacts
   physics_->wakeBodiesTouching(*body_);
 }
 

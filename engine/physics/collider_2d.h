@@ -60,7 +60,7 @@ class Collider2D : public Component {
   void setOffset(Vec2 offset);
   /// When set and the object has a PlatformEffector2D, the collider is a one-way platform.
   bool usedByEffector() const { return usedByEffector_; }
-  void setUsedByEffector(bool used) { usedByEffector_ = used; }
+  void setUsedByEffector(bool used);
   float friction() const { return friction_; }
   void setFriction(float friction);
   /// Restitution, 0 (no bounce) to 1.
@@ -130,6 +130,7 @@ class Collider2D : public Component {
   Affine2D placed_;               // object-to-body map the fixtures were built with
   Quat placedRotation_;           // the object's world rotation and scale then
   Vec3 placedScale_;
+  std::uint64_t syncedAt_ = 0;    // Transform stamp when the placement was last looked at
   int registryIndex_ = -1;
 };
 

@@ -17,6 +17,11 @@ constexpr float kRisingSpeed = 0.05f;
 // touches with the collider's lowest point; a contact higher up on it means the collider
 // reaches below the surface (it came from below or the side, or was switched on inside).
 constexpr float kLandingDepth = 0.05f;
+// A body sliding over a row of separate tiles can catch the next tile's upper corner: Box2D
+// then picks that tile's side as the contact face and the body stops dead on a flat floor.
+// A sideways contact with a static shape whose top the body's lowest point is level with
+// (within this many units) or above is such a seam, and is switched off for the step.
+constexpr float kSeamTolerance = 4 * b2_linearSlop;
 
 /// The lowest point along `up` of all the pieces of `fixture`'s collider.
 float lowestPointOfCollider(const b2Fixture& fixture, b2Vec2 up) {
@@ -43,7 +48,26 @@ float lowestPointOfCollider(const b2Fixture& fixture, b2Vec2 up) {
   return lowest;
 }
 
+/// A sideways contact at the seam between a body and the static shape it walks onto (see
+/// kSeamTolerance). Cheap for the usual contact, which faces up or down.
+bool isSeam(const b2Contact& contact) {
+  const b2Manifold& manifold = *contact.GetManifold();
+  if (manifold.pointCount == 0 || manifold.type == b2Manifold::e_circles) return false;
+  const b2Fixture* a = contact.GetFixtureA();
+  const b2Fixture* b = contact.GetFixtureB();
+  const b2Body* reference = manifold.type == b2Manifold::e_faceA ? a->GetBody() : b->GetBody();
+  b2Vec2 normal = b2Mul(reference->GetTransform().q, manifold.localNormal);
+  if (std::fabs(normal.x) <= std::fabs(normal.y)) return false;
+  bool staticA = a->GetBody()->GetType() == b2_staticBody, staticB = b->GetBody()->GetType() == b2_staticBody;
+  if (staticA == staticB) return false;
+  const b2Fixture& ground = staticA ? *a : *b;
+  const b2Fixture& mover = staticA ? *b : *a;
+  float top = ground.GetAABB(staticA ? contact.GetChildIndexA() : contact.GetChildIndexB()).upperBound.y;
+  return lowestPointOfCollider(mover, b2Vec2(0, 1)) >= top - kSeamTolerance;
+}
+
 const PlatformEffector2D* oneWayEffector(const b2Fixture* fixture) {
+  if (!mayBeOneWay(fixture)) return nullptr;  // the usual case, answered from the fixture
   const Collider2D* collider = colliderOf(fixture);
   if (!collider->usedByEffector()) return nullptr;
   const auto* effector = collider->gameObject().getComponent<PlatformEffector2D>();
@@ -53,10 +77,15 @@ const PlatformEffector2D* oneWayEffector(const b2Fixture* fixture) {
 }  // namespace
 
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return physics_.layersCollide(colliderOf(a)->gameObject().layer(), colliderOf(b)->gameObject().layer());
+  // Layers as last synced: a layer change is applied to the fixtures before the next step.
+  return physics_.layersCollide(filteredLayerOf(a), filteredLayerOf(b));
 }
 
 void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (isSeam(*contact)) {  // decided afresh each step; a platform's verdict waits for a true contact
+    contact->SetEnabled(false);
+    return;
+  }
   bool platformIsA = oneWayEffector(contact->GetFixtureA()) != nullptr;
   if (!platformIsA && !oneWayEffector(contact->GetFixtureB())) return;
   auto [verdict, fresh] = oneWayVerdicts_.try_emplace(contact, false);

@@ -1,6 +1,6 @@
 #pragma once
 /// Box2D callbacks of the physics layer: which fixtures may touch (the project's 32-bit layer
-/// matrix, read from the colliders' objects as they are now) and the one-way platforms.
+/// matrix, for the layers the fixtures were last synced with) and the one-way platforms.
 /// Everything here runs inside the Box2D step and must not change the world.
 
 #include <box2d/box2d.h>

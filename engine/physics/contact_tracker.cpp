@@ -1,6 +1,8 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -19,6 +21,25 @@ bool pairLess(const A& x, const B& y) {
 template <class A, class B>
 bool samePair(const A& x, const B& y) {
   return x.a == y.a && x.b == y.b;
+}
+
+Component::ContactHook hookOf(bool enter, bool stay, bool trigger) {
+  if (trigger) return enter ? Component::kTriggerEnter : stay ? Component::kTriggerStay : Component::kTriggerExit;
+  return enter ? Component::kCollisionEnter : stay ? Component::kCollisionStay : Component::kCollisionExit;
+}
+
+/// Whether a component of the collider's object, or of the object of the body it rides on,
+/// may handle the hook.
+bool anyHandles(const Collider2D& collider, Component::ContactHook hook) {
+  const GameObject* receivers[2] = {&collider.gameObject(), nullptr};
+  if (RigidBody2D* body = collider.attachedRigidbody(); body && &body->gameObject() != receivers[0])
+    receivers[1] = &body->gameObject();
+  for (const GameObject* object : receivers) {
+    if (!object) continue;
+    for (const auto& c : object->components())
+      if (c->handlesContacts(hook) && !c->isDestroyed()) return true;
+  }
+  return false;
 }
 
 Vec2 velocityOf(const Collider2D& collider) {
@@ -41,8 +62,7 @@ void ContactTracker::collect(b2World& world) {
     if (flipped) std::swap(a, b);
     touches_.push_back({a->contactId_, b->contactId_, a, b, c, flipped, trigger});
   }
-  auto byPair = [](const Touch& x, const Touch& y) { return pairLess(x, y); };
-  if (!std::is_sorted(touches_.begin(), touches_.end(), byPair)) std::sort(touches_.begin(), touches_.end(), byPair);
+  sortTouchesByPair();
 
   // Merge with the pairs of the last step: both lists are sorted by pair.
   std::vector<Pair>& now = nextTouching_;
@@ -52,35 +72,78 @@ void ContactTracker::collect(b2World& world) {
     const Touch& t = touches_[first];
     std::size_t last = first + 1;
     while (last < touches_.size() && samePair(touches_[last], t)) ++last;
-    while (old < touching_.size() && pairLess(touching_[old], t)) events_.push_back({Phase::Exit, touching_[old++]});
+    while (old < touching_.size() && pairLess(touching_[old], t)) addExitEvent(std::move(touching_[old++]));
 
     bool lasted = old < touching_.size() && samePair(touching_[old], t);
     Pair pair;
     if (lasted) {
-      pair = touching_[old++];
+      pair = std::move(touching_[old++]);
       if (pair.trigger != t.trigger) {  // became or stopped being a trigger: a different contact
-        events_.push_back({Phase::Exit, pair});
+        Pair ended = pair;
+        addExitEvent(std::move(ended));
         lasted = false;
       }
     } else {
       pair = {t.a, t.b, t.colliderA, t.colliderB, t.trigger};
     }
     pair.trigger = t.trigger;
-    addTouchEvent(lasted ? Phase::Stay : Phase::Enter, pair, first, last);
+    addTouchEvent(lasted ? Phase::Stay : Phase::Enter, t, first, last);
     now.push_back(std::move(pair));
     first = last;
   }
-  while (old < touching_.size()) events_.push_back({Phase::Exit, touching_[old++]});
+  while (old < touching_.size()) addExitEvent(std::move(touching_[old++]));
+  touching_.clear();
   std::swap(touching_, nextTouching_);
 }
 
-void ContactTracker::addTouchEvent(Phase phase, const Pair& pair, std::size_t first, std::size_t last) {
+void ContactTracker::sortTouchesByPair() {
+  auto byPair = [](const Touch& x, const Touch& y) { return pairLess(x, y); };
+  if (std::is_sorted(touches_.begin(), touches_.end(), byPair)) return;
+  // A radix sort of (pair key, index) records, least significant digit first: linear in the
+  // number of touches, where a comparison sort used to be the tracker's largest cost.
+  std::uint64_t stride = 1;
+  for (const Touch& t : touches_) stride = std::max(stride, t.b + 1);
+  order_.clear();
+  std::uint64_t largest = 0;
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    std::uint64_t key = touches_[i].a * stride + touches_[i].b;  // ids stay far below 2^32
+    largest = std::max(largest, key);
+    order_.push_back({key, static_cast<std::uint32_t>(i)});
+  }
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::array<std::uint32_t, kDigits + 1> counts;
+  scratch_.resize(order_.size());
+  for (int shift = 0; shift < static_cast<int>(std::bit_width(largest)); shift += kDigitBits) {
+    std::fill(counts.begin(), counts.end(), 0u);
+    for (const auto& record : order_) ++counts[((record.first >> shift) & (kDigits - 1)) + 1];
+    for (std::size_t d = 1; d <= kDigits; ++d) counts[d] += counts[d - 1];
+    for (const auto& record : order_) scratch_[counts[(record.first >> shift) & (kDigits - 1)]++] = record;
+    std::swap(order_, scratch_);
+  }
+  sorted_.clear();
+  for (const auto& record : order_) sorted_.push_back(touches_[record.second]);
+  std::swap(touches_, sorted_);
+}
+
+void ContactTracker::addExitEvent(Pair&& pair) {
+  Event event;
+  event.phase = Phase::Exit;
+  event.trigger = pair.trigger;
+  event.ended = std::move(pair);
+  events_.push_back(std::move(event));
+}
+
+void ContactTracker::addTouchEvent(Phase phase, const Touch& touch, std::size_t first, std::size_t last) {
   if (phase == Phase::Stay) {  // a resting pile says nothing until something moves
-    const b2Contact& c = *touches_[first].contact;
+    const b2Contact& c = *touch.contact;
     if (!c.GetFixtureA()->GetBody()->IsAwake() && !c.GetFixtureB()->GetBody()->IsAwake()) return;
   }
-  Event event{phase, pair, static_cast<std::uint32_t>(points_.size()), 0};
-  if (!pair.trigger) {
+  // Most colliders (walls, floors, props) have nobody listening: skip the points and the calls.
+  Component::ContactHook hook = hookOf(phase == Phase::Enter, phase == Phase::Stay, touch.trigger);
+  if (!anyHandles(*touch.colliderA, hook) && !anyHandles(*touch.colliderB, hook)) return;
+  Event event{phase, touch.trigger, touch.colliderA, touch.colliderB, {}, static_cast<std::uint32_t>(points_.size()), 0};
+  if (!touch.trigger) {
     for (std::size_t i = first; i < last; ++i) {
       const Touch& t = touches_[i];
       b2WorldManifold manifold;
@@ -100,8 +163,15 @@ void ContactTracker::endPairsOf(const Collider2D& collider) {
   std::vector<Event> now;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < touching_.size(); ++i) {
-    if (touching_[i].a == id || touching_[i].b == id) (dying ? now : events_).push_back({Phase::Exit, touching_[i]});
-    else touching_[kept++] = std::move(touching_[i]);
+    if (touching_[i].a == id || touching_[i].b == id) {
+      Event exit;
+      exit.phase = Phase::Exit;
+      exit.trigger = touching_[i].trigger;
+      exit.ended = std::move(touching_[i]);
+      (dying ? now : events_).push_back(std::move(exit));
+    } else {
+      touching_[kept++] = std::move(touching_[i]);
+    }
   }
   touching_.resize(kept);
   for (const Event& event : now) deliver(event, points_);
@@ -121,8 +191,9 @@ void ContactTracker::deliver() {
 }
 
 void ContactTracker::deliver(const Event& event, const std::vector<ContactPoint2D>& points) {
-  Collider2D* a = event.pair.colliderA.get();
-  Collider2D* b = event.pair.colliderB.get();
+  bool exit = event.phase == Phase::Exit;
+  Collider2D* a = exit ? event.ended.colliderA.get() : event.colliderA;
+  Collider2D* b = exit ? event.ended.colliderB.get() : event.colliderB;
   if (!a || !b) return;  // freed since
   const ContactPoint2D* first = event.pointCount ? points.data() + event.firstPoint : nullptr;
   deliverTo(*a, *b, event, first, true);
@@ -132,7 +203,7 @@ void ContactTracker::deliver(const Event& event, const std::vector<ContactPoint2
 void ContactTracker::deliverTo(Collider2D& self, Collider2D& other, const Event& event, const ContactPoint2D* points,
                                bool selfIsA) {
   Collision2D collision;
-  if (!event.pair.trigger) {
+  if (!event.trigger) {
     collision.collider = &other;
     collision.otherCollider = &self;
     collision.rigidbody = other.attachedRigidbody();
@@ -157,9 +228,9 @@ void ContactTracker::deliverTo(Collider2D& self, Collider2D& other, const Event&
       if (c.isDestroyed()) continue;
       try {
         switch (event.phase) {
-          case Phase::Enter: event.pair.trigger ? c.onTriggerEnter2D(other) : c.onCollisionEnter2D(collision); break;
-          case Phase::Stay: event.pair.trigger ? c.onTriggerStay2D(other) : c.onCollisionStay2D(collision); break;
-          case Phase::Exit: event.pair.trigger ? c.onTriggerExit2D(other) : c.onCollisionExit2D(collision); break;
+          case Phase::Enter: event.trigger ? c.onTriggerEnter2D(other) : c.onCollisionEnter2D(collision); break;
+          case Phase::Stay: event.trigger ? c.onTriggerStay2D(other) : c.onCollisionStay2D(collision); break;
+          case Phase::Exit: event.trigger ? c.onTriggerExit2D(other) : c.onCollisionExit2D(collision); break;
         }
       } catch (const std::exception& e) {
         logError(c.className(), " contact handler failed on ", object->name, ": ", e.what());

@@ -10,6 +10,7 @@
 /// sleep: resting pairs send no stay events (they still exit when they part).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -48,17 +49,27 @@ class ContactTracker {
     Handle<Collider2D> colliderA, colliderB;
     bool trigger = false;
   };
+  /// Enter and stay events name colliders whose shapes touch right after the step, so plain
+  /// pointers serve until delivery (destruction waits for the end of the frame). An exit may
+  /// come after its collider was freed: it keeps the pair's handles.
   struct Event {
-    Phase phase;
-    Pair pair;
+    Phase phase = Phase::Enter;
+    bool trigger = false;
+    Collider2D* colliderA = nullptr;
+    Collider2D* colliderB = nullptr;
+    Pair ended;                                     // exits only
     std::uint32_t firstPoint = 0, pointCount = 0;  // in points_; normals point from A to B
   };
 
-  void addTouchEvent(Phase phase, const Pair& pair, std::size_t first, std::size_t last);
+  void sortTouchesByPair();
+  void addTouchEvent(Phase phase, const Touch& touch, std::size_t first, std::size_t last);
+  void addExitEvent(Pair&& pair);
   void deliver(const Event& event, const std::vector<ContactPoint2D>& points);
   void deliverTo(Collider2D& self, Collider2D& other, const Event& event, const ContactPoint2D* points, bool selfIsA);
 
   std::vector<Touch> touches_;         // this step's touching contacts, sorted by pair
+  std::vector<Touch> sorted_;          // reused while sorting
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_, scratch_;  // (pair key, index in touches_)
   std::vector<Pair> touching_;         // pairs touching after the last step, sorted
   std::vector<Pair> nextTouching_;     // reused while merging
   std::vector<Event> events_;          // waiting for delivery

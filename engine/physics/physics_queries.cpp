@@ -48,7 +48,9 @@ class RayQuery {
     return input.maxFraction;
   }
 
+  /// Every hit (when all were asked for), or the nearest one (without allocating).
   std::vector<Hit> hits;
+  std::optional<Hit> nearest;
 
  private:
   float record(Hit hit, const b2RayCastInput& input) {
@@ -56,8 +58,7 @@ class RayQuery {
       hits.push_back(hit);
       return input.maxFraction;
     }
-    if (hits.empty()) hits.push_back(hit);
-    else if (hit.fraction < hits.front().fraction) hits.front() = hit;
+    if (!nearest || hit.fraction < nearest->fraction) nearest = hit;
     return hit.fraction;  // clip: only nearer hits are of interest now
   }
 
@@ -81,11 +82,17 @@ class OverlapQuery {
     if (!filter_.accepts(f)) return true;
     if (!b2TestOverlap(&shape_, 0, f->GetShape(), proxy->childIndex, xf_, f->GetBody()->GetTransform())) return true;
     Collider2D* c = colliderOf(f);
+    if (!all_) {
+      first = c;
+      return false;  // one is enough
+    }
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return all_;  // one is enough unless all were asked for
+    return true;
   }
 
+  /// Every collider found (when all were asked for), or the first one.
   std::vector<Collider2D*> found;
+  Collider2D* first = nullptr;
 
  private:
   const b2BroadPhase& tree_;
@@ -95,14 +102,14 @@ class OverlapQuery {
   b2Transform xf_;
 };
 
-std::vector<Collider2D*> overlap(const b2World& world, const b2Shape& shape, QueryFilter filter, bool all) {
+OverlapQuery overlap(const b2World& world, const b2Shape& shape, QueryFilter filter, bool all) {
   b2Transform identity;
   identity.SetIdentity();
   b2AABB box;
   shape.ComputeAABB(&box, identity, 0);
   OverlapQuery query(broadPhaseOf(world), filter, shape, all);
   broadPhaseOf(world).Query(&query, box);
-  return std::move(query.found);
+  return query;
 }
 
 b2PolygonShape boxShape(Vec2 center, Vec2 size, float angleDegrees) {
@@ -141,8 +148,8 @@ std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, f
   b2RayCastInput ray{toB2(origin), toB2(origin + direction * distance), 1.0f};
   RayQuery query(broadPhaseOf(*box2d_), {mask, triggers}, ray, false);
   broadPhaseOf(*box2d_).RayCast(&query, ray);
-  if (query.hits.empty()) return std::nullopt;
-  return toHit(query.hits.front(), origin, direction, distance);
+  if (!query.nearest) return std::nullopt;
+  return toHit(*query.nearest, origin, direction, distance);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
@@ -168,24 +175,22 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
 }
 
 Collider2D* PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask, QueryTriggers triggers) const {
-  auto found = overlap(*box2d_, circleShape(center, radius), {mask, triggers}, false);
-  return found.empty() ? nullptr : found.front();
+  return overlap(*box2d_, circleShape(center, radius), {mask, triggers}, false).first;
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, LayerMask mask,
                                                         QueryTriggers triggers) const {
-  return overlap(*box2d_, circleShape(center, radius), {mask, triggers}, true);
+  return overlap(*box2d_, circleShape(center, radius), {mask, triggers}, true).found;
 }
 
 Collider2D* PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask,
                                      QueryTriggers triggers) const {
-  auto found = overlap(*box2d_, boxShape(center, size, angleDegrees), {mask, triggers}, false);
-  return found.empty() ? nullptr : found.front();
+  return overlap(*box2d_, boxShape(center, size, angleDegrees), {mask, triggers}, false).first;
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask,
                                                      QueryTriggers triggers) const {
-  return overlap(*box2d_, boxShape(center, size, angleDegrees), {mask, triggers}, true);
+  return overlap(*box2d_, boxShape(center, size, angleDegrees), {mask, triggers}, true).found;
 }
 
 Collider2D* PhysicsWorld::overlapPoint(Vec2 point, LayerMask mask, QueryTriggers triggers) const {

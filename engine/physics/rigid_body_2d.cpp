@@ -197,10 +197,13 @@ void RigidBody2D::wakeUp() {
 void RigidBody2D::remember(const Pose2D& pose) {
   synced_ = pose;
   syncedRotation_ = transform().rotation();
+  syncedAt_ = Transform::latestStamp();
 }
 
 void RigidBody2D::syncBeforeStep() {
   // Cheap tests first: most bodies were not touched by code since the last step.
+  if (transform().lastChange() <= syncedAt_) return;
+  syncedAt_ = Transform::latestStamp();
   Vec2 position = transform().position().xy();
   Quat rotation = transform().rotation();
   if (position == synced_.position && sameRotation(rotation, syncedRotation_)) return;
@@ -224,8 +227,12 @@ void RigidBody2D::syncAfterStep() {
     transform().setRotation(Quat::fromEuler({0, mirrored ? 180.0f : 0.0f, mirrored ? -degrees : degrees}));
   }
   // What the object reports now, so the next step sees no teleport unless code moves it.
-  if (freezeRotation_) synced_.position = transform().position().xy();
-  else remember(poseOf(transform()));
+  if (freezeRotation_) {
+    synced_.position = transform().position().xy();
+    syncedAt_ = Transform::latestStamp();
+  } else {
+    remember(poseOf(transform()));
+  }
 }
 
 }  // namespace ek

@@ -6,6 +6,7 @@
 /// Values may be read and set at any time after creation; units are world units (metres),
 /// seconds and kilograms, angles in degrees.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -122,6 +123,7 @@ class RigidBody2D final : public Component {
   std::vector<Collider2D*> colliders_;
   Pose2D synced_;          // the object's pose when body and object last agreed
   Quat syncedRotation_;    // and its world rotation then (the pose's angle is derived from it)
+  std::uint64_t syncedAt_ = 0;  // Transform stamp then: no later change, no need to compare
   int registryIndex_ = -1;
 };
 

@@ -1,5 +1,7 @@
 #include "game/world/platform_switch_parent.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
@@ -17,9 +19,15 @@ ek::GameObject& PlatformSwitchParent::rider(ek::Collider2D& collider) {
   return body ? body->gameObject() : collider.gameObject();
 }
 
-void PlatformSwitchParent::take(ek::Collider2D& other) {
-  if (!layerMaskTarget.contains(other.gameObject().layer())) return;
-  ek::GameObject& object = rider(other);
+int PlatformSwitchParent::count(ek::GameObject& object, int delta) {
+  std::erase_if(touching_, [](const Touch& t) { return !t.rider; });
+  for (Touch& t : touching_)
+    if (t.rider.get() == &object) return t.colliders = std::max(0, t.colliders + delta);
+  if (delta > 0) touching_.push_back({&object, delta});
+  return std::max(0, delta);
+}
+
+void PlatformSwitchParent::attach(ek::GameObject& object) {
   if (&object == &gameObject() || transform().isChildOf(object.transform())) return;
   if (takeThisPositionOnParent) {
     ek::Vec3 at = object.transform().position();
@@ -30,9 +38,23 @@ void PlatformSwitchParent::take(ek::Collider2D& other) {
     if (auto* told = reporter->getComponent<SwitchParentReporter>()) told->OnParent(gameObject());
 }
 
+void PlatformSwitchParent::take(ek::Collider2D& other) {
+  if (!layerMaskTarget.contains(other.gameObject().layer())) return;
+  ek::GameObject& object = rider(other);
+  // A second collider of a rider already taken changes nothing.
+  if (count(object, +1) == 1) attach(object);
+}
+
+void PlatformSwitchParent::takeIfFree(ek::Collider2D& other) {
+  if (!layerMaskTarget.contains(other.gameObject().layer())) return;
+  ek::GameObject& object = rider(other);
+  if (!object.transform().parent() && count(object, 0) > 0) attach(object);
+}
+
 void PlatformSwitchParent::release(ek::Collider2D& other) {
   if (!layerMaskTarget.contains(other.gameObject().layer())) return;
   ek::GameObject& object = rider(other);
+  if (count(object, -1) > 0) return;  // still touching with another collider
   // Already taken by the next platform or link (its enter can come before this exit).
   if (object.transform().parent() != &transform()) return;
   object.transform().setParent(nullptr);
@@ -41,10 +63,6 @@ void PlatformSwitchParent::release(ek::Collider2D& other) {
 }
 
 void PlatformSwitchParent::onTriggerEnter2D(ek::Collider2D& other) { take(other); }
-void PlatformSwitchParent::takeIfFree(ek::Collider2D& other) {
-  if (layerMaskTarget.contains(other.gameObject().layer()) && !rider(other).transform().parent()) take(other);
-}
-
 void PlatformSwitchParent::onTriggerStay2D(ek::Collider2D& other) { takeIfFree(other); }
 void PlatformSwitchParent::onTriggerExit2D(ek::Collider2D& other) { release(other); }
 void PlatformSwitchParent::onCollisionEnter2D(const ek::Collision2D& collision) {

@@ -180,6 +180,29 @@ TEST_F(LapMoverTest, ASelfStartedMoverSetsOffAfterItsDelayAndKeepsGoing) {
   EXPECT_GE(returns, 2) << "wraps round without stopping";
 }
 
+TEST_F(LapMoverTest, APingPongMoverReversesAtBothEnds) {
+  loadScene("PingPong", {{"objects",
+                          {pointList("Path", "WayPointsManager", {{0, 0}, {2, 0}, {4, 0}}, {{"hasReturn", true}}),
+                           {{"name", "Platform"},
+                            {"components", {{{"type", "FollowWayPoints"}, {"speed", 8}, {"wayPointsManager", "/Path"}}}}}}}});
+  // The x positions where the mover turns round, over two round trips.
+  std::vector<int> turns;
+  float lastX = 0, lastStep = 0;
+  for (int i = 0; i < 60 * 5; ++i) {
+    step();
+    float x = at("Platform").x, dx = x - lastX;
+    if (dx != 0) {
+      if (lastStep != 0 && (dx > 0) != (lastStep > 0)) turns.push_back(static_cast<int>(std::lround(lastX)));
+      lastStep = dx;
+    }
+    lastX = x;
+  }
+  ASSERT_GE(turns.size(), 3u);
+  EXPECT_EQ(turns[0], 4);
+  EXPECT_EQ(turns[1], 0);
+  EXPECT_EQ(turns[2], 4);
+}
+
 TEST_F(WayPointsTest, ACommandMoverFreezesWhenTheHeroLeavesItsTriggerAndResumesOnReentry) {
   json zone = {{"name", "Zone"},
                {"layer", "Trigger"},
