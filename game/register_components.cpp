@@ -25,6 +25,7 @@
 #include "game/inventory/hero_inventory_repository.h"
 #include "game/inventory/inventory_repository.h"
 #include "game/inventory/store_inventory_repository.h"
+#include "game/inventory/store_merchant.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -42,7 +43,15 @@
 #include "game/services/advertising.h"
 #include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
+#include "game/ui/dialogue_item.h"
+#include "game/ui/focus_scroller.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/hero_inventory_ui.h"
+#include "game/ui/in_game_items_ui.h"
+#include "game/ui/inventory_button.h"
+#include "game/ui/inventory_ui.h"
+#include "game/ui/items_screen.h"
+#include "game/ui/slot_view.h"
 #include "game/ui/hud.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
@@ -54,6 +63,7 @@
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
+#include "game/world/breakable_platform_controller.h"
 #include "game/world/lever_controller.h"
 #include "game/world/movable_platform_controller.h"
 #include "game/world/move_trap.h"
@@ -61,6 +71,8 @@
 #include "game/world/platform_chain.h"
 #include "game/world/platform_switch_parent.h"
 #include "game/world/snake_body.h"
+#include "game/world/vehicles/floating_vehicle_controller.h"
+#include "game/world/vehicles/vehicle_parts.h"
 #include "game/world/wave_movement.h"
 #include "game/world/way_point_manager.h"
 #include "game/world/way_points_manager.h"
@@ -115,6 +127,21 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<InventorySystem::InventoryRepository>();
   registry.add<InventorySystem::HeroInventoryRepository>();
   registry.add<InventorySystem::StoreInventoryRepository>();
+  registry.add<InventorySystem::StoreMerchant>();
+  registry.add<InventorySystem::InventoryUI>();
+  registry.add<InventorySystem::HeroInventoryUI>();
+  registry.add<InventorySystem::InGameItemsUI>();
+  registry.add<InventorySystem::InventoryShortcut>();
+  registry.add<InventorySystem::ItemsScreen>();
+  registry.add<InventorySystem::HeroItemsScreen>();
+  registry.add<InventorySystem::EquippedPotionsScreen>();
+  registry.add<InventorySystem::SlotStoreView>();
+  registry.add<InventorySystem::SlotHeroItemView>();
+  registry.add<InventorySystem::SlotInGameView>();
+  registry.add<StatusScreen>();
+  registry.add<InventoryButton>();
+  registry.add<DialogueItem>();
+  registry.add<FocusScroller>();
   registry.add<WayPointsManager>();
   registry.add<WayPointManager>();
   registry.add<FollowWayPoints>();
@@ -136,6 +163,11 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlatformChainManager>();
   registry.add<PlatformChainTrapController>();
   registry.add<PendulumController>();
+  registry.add<BreakablePlatformController>();
+  registry.add<FloatingVehicleController>();
+  registry.add<VehicleFire>();
+  registry.add<VehicleSkin>();
+  registry.add<ChildCollision>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
   registerEnemyComponents(registry);

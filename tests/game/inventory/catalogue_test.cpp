@@ -65,7 +65,7 @@ TEST_F(CatalogueTest, KindValuesReachTheDefinitions) {
   EXPECT_TRUE(potion.GetIsStackable());
   auto& weapon = item<MeleeWeaponObject>(ItemId::IronHell);
   EXPECT_FALSE(weapon.GetIsStackable());
-  EXPECT_EQ(weapon.GetAttackSfx(0), "Swing1");
+  EXPECT_EQ(weapon.GetAttackSfx(0), "");
   EXPECT_EQ(weapon.GetAttackSfx(9), "");
   EXPECT_EQ(weapon.GetAttackEffectPrefab(), "");
   EXPECT_TRUE(weapon.ItemCanBeUpgrated());

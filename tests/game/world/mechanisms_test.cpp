@@ -7,6 +7,9 @@
 #include "engine/physics/collider_2d.h"
 #include "game/flow/game_manager.h"
 #include "game/player/animation/animator_controller.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/combat/damage_feedback_effect.h"
+#include "game/world/breakable_platform_controller.h"
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/lever_controller.h"
 #include "game/world/move_trap.h"
@@ -178,6 +181,49 @@ TEST_F(MechanismsTest, TheChainLiftRisesUnderTheHeroAndSinksBackSlowerWhenItLeav
   EXPECT_NEAR(at("Lift").y, 4, 0.2f) << "2 units/s down";
   ASSERT_TRUE(stepUntil([&] { return !lift->goingDown; }, 4));
   EXPECT_NEAR(at("Lift").y, 0, 0.1f);
+}
+
+TEST_F(MechanismsTest, ACrumblingPlatformBreaksFallsAwayAndComesBackWhole) {
+  loadScene("Crumble",
+            {{"objects",
+              {{{"name", "Crumbling"},
+                {"layer", "Ground"},
+                {"position", {0, 0}},
+                {"components",
+                 {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
+                  {{"type", "BoxCollider2D"}, {"size", {3, 0.4}}},
+                  {{"type", "BreakablePlatformController"}, {"spriteHolder", "Sprite:SpriteRenderer"}, {"playerChecker", "Sensor:LayerChecker"},
+                   {"damageSprites", {"crack0", "crack1", "crack2", "crack3"}}, {"damageDelay", 1}, {"respawnDelay", 3}}}},
+                {"children",
+                 {{{"name", "Sprite"}, {"components", {{{"type", "SpriteRenderer"}, {"size", {3, 0.4}}}, {{"type", "DamageFeedbackEffect"}}}}},
+                  {{"name", "Sensor"}, {"position", {0, 0.4}},
+                   {"components", {{{"type", "LayerChecker"}, {"layerCheckerType", "Square"}, {"size", {3, 0.3}}, {"targetLayerMask", {"Player"}}}}}}}}},
+               visitor({0, 0.6f})}}});
+  auto* platform = world->find("Crumbling")->getComponent<BreakablePlatformController>();
+  auto* sprite = world->find("Sprite")->getComponent<ek::SpriteRenderer>();
+  auto* collider = world->find("Crumbling")->getComponent<ek::Collider2D>();
+  auto* blink = world->find("Sprite")->getComponent<CombatSystem2D::DamageFeedbackEffect>();
+  ASSERT_TRUE(stepUntil([&] { return platform->breakablePlatformState == BreakablePlatformState::StartBreaking; }, 1));
+  double started = world->clock().time();
+  EXPECT_EQ(sprite->sprite, "crack0");
+  stepSeconds(1.5);
+  EXPECT_EQ(sprite->sprite, "crack1");
+  EXPECT_FALSE(blink->playBlinkEffect);
+  stepSeconds(1);
+  EXPECT_EQ(sprite->sprite, "crack2");
+  EXPECT_TRUE(blink->playBlinkEffect) << "blinks from the middle picture on";
+  ASSERT_TRUE(stepUntil([&] { return !collider->enabled(); }, 3));
+  EXPECT_NEAR(world->clock().time() - started, 4, 0.05);
+  EXPECT_EQ(platform->breakablePlatformState, BreakablePlatformState::Fall);
+  stepSeconds(1);
+  EXPECT_NEAR(sprite->transform().position().y, -20, 1e-3f) << "fallen 20 units";
+  EXPECT_LT(at("Visitor").y, -1) << "the visitor falls with it";
+  stepSeconds(3);
+  EXPECT_TRUE(collider->enabled()) << "back 3 s after falling";
+  EXPECT_EQ(platform->breakablePlatformState, BreakablePlatformState::None);
+  EXPECT_NEAR(sprite->transform().position().y, 0, 1e-4f);
+  EXPECT_EQ(sprite->sprite, "crack0");
+  EXPECT_FALSE(blink->playBlinkEffect);
 }
 
 TEST_F(MechanismsTest, APendulumSwingsBySineOfGameTimeOnceSeen) {

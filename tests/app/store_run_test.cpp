@@ -1,0 +1,65 @@
+// A scripted player at the Floor2 merchant: buys a potion and a sword with souls, equips the
+// sword, puts the potion in a potion slot from the hero's inventory and drinks it in play.
+// The save slot's files show every step, and the hero inventory file goes through the save
+// tool and back byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/game_app.h"
+#include "app/options.h"
+#include "support/bytes.h"
+#include "support/world_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int tool(const std::string& arguments) {
+  std::string command = (fs::path(EK_BINARY_DIR) / "emberkeep-save").string() + " " + arguments;
+  return std::system(command.c_str());
+}
+
+TEST(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
+  ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+  fs::path dir = fs::temp_directory_path() / ("emberkeep-store-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::path save = dir / "save";
+  fs::create_directories(save);
+  ASSERT_EQ(tool("--save-dir " + save.string() + " set 0 HeroSouls 1000 > /dev/null"), 0);
+
+  fs::path report = dir / "report.json";
+  AppOptions options = parseOptions({"--headless", "--scene", "Floor2", "--frames", "740", "--data",
+                                     (ektest::sourceDir() / "data").string(), "--save-dir", save.string(), "--input",
+                                     (ektest::sourceDir() / "tests" / "data" / "store_run.json").string(), "--report",
+                                     report.string()});
+  ASSERT_EQ(runGame(options), 0);
+
+  nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+  nlohmann::json hero, inventory, firstRow, status;
+  for (const auto& o : r["objects"]) {
+    if (o["name"] == "Hero") hero = o;
+    if (o.contains("heroInventory")) inventory = o["heroInventory"];
+    if (o.contains("slotView") && o["name"] == "SlotInGameView" && firstRow.is_null()) firstRow = o["slotView"];
+  }
+  ASSERT_FALSE(hero.is_null());
+  EXPECT_EQ(hero["counters"]["soulsNumber"], 1000 - 30 - 160) << "a small potion and a Blind Punisher";
+  EXPECT_EQ(inventory["primaryWeapon"]["item"], "BlindPunisher");
+  EXPECT_EQ(inventory["acquired"].size(), 1u) << "the potion left the bag for its slot";
+  EXPECT_EQ(inventory["potions"][0]["item"], "Empty") << "and was drunk";
+  EXPECT_TRUE(firstRow["isRecovering"]) << "the row shows its cool-down";
+
+  // The slot's files: the souls, the sword's record and the inventory.
+  fs::path dump = dir / "inventory.json";
+  ASSERT_EQ(tool("--save-dir " + save.string() + " dump Slot0/000301.dat > " + dump.string()), 0);
+  std::string text((std::istreambuf_iterator<char>(std::ifstream(dump).rdbuf())), {});
+  EXPECT_NE(text.find("BlindPunisher"), std::string::npos) << text;
+  std::vector<std::uint8_t> before = ektest::readBytes(save / "Slot0" / "000301.dat");
+  ASSERT_EQ(tool("--save-dir " + save.string() + " write Slot0/000301.dat < " + dump.string()), 0);
+  EXPECT_EQ(ektest::readBytes(save / "Slot0" / "000301.dat"), before);
+  EXPECT_TRUE(fs::exists(save / "Slot0" / "AA0502.dat")) << "Blind Punisher's own record";
+  fs::remove_all(dir);
+}
+
+}  // namespace
