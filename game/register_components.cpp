@@ -3,7 +3,12 @@
 #include "engine/data/registry.h"
 #include "game/ai/register_enemy_components.h"
 #include "game/audio/audio_manager.h"
+#include "game/camera/area_manager.h"
+#include "game/camera/background.h"
+#include "game/camera/background_controller.h"
+#include "game/camera/camera_background_controller.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/parallax_controller.h"
 #include "game/combat/combat_meele_game_object.h"
 #include "game/combat/damage_deliver.h"
 #include "game/combat/damage_feedback_effect.h"
@@ -53,9 +58,11 @@
 #include "game/ui/items_screen.h"
 #include "game/ui/slot_view.h"
 #include "game/ui/hud.h"
+#include "game/ui/hud_title_fade.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/loading_screen_controller.h"
 #include "game/ui/press_jump_to_start.h"
+#include "game/ui/status_bar_ui.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -64,6 +71,13 @@
 #include "game/world/follow_way_points_controller.h"
 #include "game/world/invisible_reporter.h"
 #include "game/world/breakable_platform_controller.h"
+#include "game/world/hazards/breakables.h"
+#include "game/world/hazards/chain_saw_controller.h"
+#include "game/world/hazards/lava.h"
+#include "game/world/hazards/laser_controller.h"
+#include "game/world/hazards/lightning.h"
+#include "game/world/hazards/small_hazards.h"
+#include "game/world/hazards/turrets.h"
 #include "game/world/lever_controller.h"
 #include "game/world/movable_platform_controller.h"
 #include "game/world/move_trap.h"
@@ -95,6 +109,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayerController>();
   registry.add<JoysticksUIController>();
   registry.add<HUD>();
+  registry.add<StatusBarUI>();
+  registry.add<HudTitleFade>();
   registry.add<SoulController>();
   registry.add<FirePlaceController>();
   registry.add<AudioManager>();
@@ -105,6 +121,11 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<DashChecker>();
   registry.add<DashObject>();
   registry.add<CameraController>();
+  registry.add<AreaManager>();
+  registry.add<Background>();
+  registry.add<BackgroundController>();
+  registry.add<CameraBackgroundController>();
+  registry.add<ParallaxController>();
   registry.add<AI::SpawnSystem::Respawner>();
   registry.add<AutoDestroy>();
   registry.add<CombatSystem2D::AutoDesactivate>();
@@ -164,6 +185,22 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlatformChainTrapController>();
   registry.add<PendulumController>();
   registry.add<BreakablePlatformController>();
+  registry.add<LaserController>();
+  registry.add<TurretHalfMoon>();
+  registry.add<TurretPlayerChaser>();
+  registry.add<TurretLaserActivator>();
+  registry.add<ChainSawController>();
+  registry.add<LavaTankController>();
+  registry.add<LavaBallController>();
+  registry.add<LightningController>();
+  registry.add<LightningFireController>();
+  registry.add<PropContainerController>();
+  registry.add<LightsController>();
+  registry.add<LightsFallController>();
+  registry.add<FireThrowable>();
+  registry.add<Shell>();
+  registry.add<SpiderWebLauncher>();
+  registry.add<EnergyController>();
   registry.add<FloatingVehicleController>();
   registry.add<VehicleFire>();
   registry.add<VehicleSkin>();

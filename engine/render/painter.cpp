@@ -74,6 +74,7 @@ void Painter::fillQuad(const Vec2 p[4], Color color) {
   SDL_Color c = toSdl(color);
   if (isUpright(p)) {  // the plain rectangle path is much faster than triangles
     SDL_FRect r{std::fmin(p[0].x, p[1].x), std::fmin(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x), std::fabs(p[3].y - p[0].y)};
+    if (r.w <= 0 || r.h <= 0) return;  // SDL would still draw an empty rectangle as a line
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;

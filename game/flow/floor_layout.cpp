@@ -42,12 +42,6 @@ nlohmann::json Platform(const std::string& name, float x, float top, float width
             {{"type", "SpriteRenderer"}, {"size", xy(size)}, {"color", rgba(kPlatformColor)}}}}};
 }
 
-nlohmann::json Backdrop(ek::Vec2 centre, ek::Vec2 size, ek::Color color) {
-  return {{"name", "Backdrop"},
-          {"position", xy(centre)},
-          {"components", {{{"type", "SpriteRenderer"}, {"size", xy(size)}, {"sortingLayer", "Background"}, {"color", rgba(color)}}}}};
-}
-
 nlohmann::json ArrivalPortal(float x) {
   return {{"name", "ArrivalPortal"},
           {"template", kScenePortalTemplate},

@@ -29,8 +29,6 @@ nlohmann::json MainCamera(ek::Vec2 at);
 nlohmann::json Block(const std::string& name, ek::Vec2 centre, ek::Vec2 size, const char* layer, ek::Color color);
 /// A one-way platform 0.3 units thick whose top is at `top`, centred on x.
 nlohmann::json Platform(const std::string& name, float x, float top, float width);
-/// A flat picture behind everything.
-nlohmann::json Backdrop(ek::Vec2 centre, ek::Vec2 size, ek::Color color);
 /// The arrival portal standing on the ground at x.
 nlohmann::json ArrivalPortal(float x);
 /// The exit portal standing on the ground at x.

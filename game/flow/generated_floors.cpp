@@ -6,6 +6,7 @@
 #include "engine/data/data_store.h"
 #include "game/flow/floor_enemies.h"
 #include "game/flow/floor_layout.h"
+#include "game/flow/floor_scenery.h"
 #include "game/flow/scene_id.h"
 #include "game/flow/scene_portal.h"
 
@@ -33,14 +34,16 @@ nlohmann::json GenerateFloor(int floor) {
   float length = static_cast<float>(random.range(kShortestFloor, kLongestFloor));
   ek::Color stone = shade(random, {0.36f, 0.34f, 0.4f, 1});
   ek::Color wall = shade(random, {0.28f, 0.26f, 0.3f, 1});
-  ek::Color sky = shade(random, {0.12f, 0.11f, 0.18f, 1});
+  random.range(0.8f, 1.2f);  // was the flat backdrop's shade; drawn still so every floor keeps its layout
 
   float left = -kEndMargin, right = length + kEndMargin;
   float middle = (left + right) / 2, width = right - left;
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back(GameManager());
   objects.push_back(MainCamera({0, 3}));
-  objects.push_back(Backdrop({middle, kWallHeight / 2}, {width, kWallHeight}, sky));
+  // The view stays between the walls, from just below the ground's top to the walls' top.
+  objects.push_back(FloorScenery::CameraArea({left, -1}, {right, kWallHeight}));
+  for (nlohmann::json& layer : FloorScenery::Backgrounds()) objects.push_back(std::move(layer));
   objects.push_back(Block("Ground", {middle, -0.5f}, {width + 2, 1}, "Ground", stone));
   objects.push_back(Block("LeftWall", {left - 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));
   objects.push_back(Block("RightWall", {right + 0.5f, kWallHeight / 2}, {1, kWallHeight}, "Wall", wall));

@@ -6,6 +6,7 @@
 #include "game/flow/scene_helper.h"
 #include "game/persistence/save_system.h"
 #include "game/player/player_controller.h"
+#include "game/ui/hud.h"
 
 namespace {
 constexpr float kMaximumRefillSpeed = 30;  // points/s
@@ -28,6 +29,16 @@ void PlayerController::LoadHeroVariables() {
     heartsNumber = save->LoadHeartsNumber();
     soulsNumber = save->LoadHeroSouls();
   }
+  if (HUD* hud = HUD::instance()) {
+    hud->UpdateInitialHealth(static_cast<float>(initialHealth));
+    hud->UpdateInitialSpPoints(static_cast<float>(initialSpPoints));
+    hud->UpdateInitialMpPoints(static_cast<float>(initialMpPoints));
+    // The loaded counters, until their setters tell the HUD themselves.
+    hud->UpdateHealth(static_cast<float>(initialHealth));
+    hud->UpdateHeroLevel(heroLevel);
+    hud->UpdateHeartsNumber(heartsNumber);
+    hud->UpdateSoulsNumber(soulsNumber);
+  }
   health = static_cast<float>(initialHealth);
   setSpPoints(static_cast<float>(initialSpPoints));
 }
@@ -35,7 +46,10 @@ void PlayerController::LoadHeroVariables() {
 void PlayerController::setSpPoints(float value) {
   float clamped = ek::clamp(value, 0, static_cast<float>(initialSpPoints));
   // A cost larger than what is left keeps the points but shows an empty bar until the next change.
-  if (clamped != _spPoints) spPointsShown_ = clamped;
+  if (clamped != _spPoints) {
+    spPointsShown_ = clamped;
+    if (HUD* hud = HUD::instance()) hud->UpdateSpPoints(clamped);
+  }
   if (value >= 0) _spPoints = clamped;
 }
 

@@ -1,14 +1,58 @@
 #include "game/ui/hud.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/animator.h"
 #include "engine/core/singleton.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
 #include "game/persistence/save_system.h"
 
+namespace {
+void setBarMaximum(StatusBarUI* bar, float max, bool growFrame) {
+  if (!bar) return;
+  bar->SetInitialPoints(max);
+  if (growFrame) bar->UpdateBarContainerScale(max);
+}
+void showOnBar(StatusBarUI* bar, float value) {
+  if (bar) bar->UpdateBarScale(value);
+}
+void setText(ek::Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+void playState(ek::Text* text, const char* state) {
+  if (!text) return;
+  if (auto* animator = text->gameObject().getComponent<ek::Animator>()) animator->play(state);
+}
+}  // namespace
+
 HUD* HUD::instance() { return ek::singletonInstance<HUD>(); }
 
 HUD* HUD::existing() { return ek::World::current().findObjectOfType<HUD>(); }
+
+void HUD::declareFields(ek::Fields& f) {
+  f("powerUpsImages", powerUpsImages)("timePlaying", timePlaying)("levelText", levelText)(
+      "heroLevelText", heroLevelText)("soulsNumberText", soulsNumberText)("heartsNumberText", heartsNumberText)(
+      "infoText", infoText)("healthBar", healthBar)("spBar", spBar)("mpBar", mpBar)("canIncreaseBars", canIncreaseBars);
+}
+
+void HUD::report(nlohmann::json& entry) const {
+  auto text = [](const ek::Handle<ek::Text>& t) { return t ? t->text : std::string(); };
+  auto amount = [](const ek::Handle<StatusBarUI>& b) { return b ? b->amount : 0.0f; };
+  int shownIcon = -1;
+  for (std::size_t i = 0; i < powerUpsImages.size(); ++i)
+    if (powerUpsImages[i] && powerUpsImages[i]->gameObject().activeSelf()) shownIcon = static_cast<int>(i);
+  entry["hud"] = {{"timePlaying", timePlaying},
+                  {"health", amount(healthBar)},
+                  {"sp", amount(spBar)},
+                  {"mp", amount(mpBar)},
+                  {"heroLevel", text(heroLevelText)},
+                  {"hearts", text(heartsNumberText)},
+                  {"souls", text(soulsNumberText)},
+                  {"levelText", text(levelText)},
+                  {"powerUpIcon", shownIcon}};
+}
 
 void HUD::awake() {
   if (ek::claimSingleton(this)) UpdateMainCamera();
@@ -24,6 +68,49 @@ void HUD::UpdateMainCamera() {
 void HUD::update() {
   GameManager* game = GameManager::instance();
   if (game && game->InGameState()) timePlaying += world().clock().deltaTime();
+}
+
+void HUD::UpdateInitialHealth(float max) { setBarMaximum(healthBar.get(), max, canIncreaseBars); }
+void HUD::UpdateInitialSpPoints(float max) { setBarMaximum(spBar.get(), max, canIncreaseBars); }
+void HUD::UpdateInitialMpPoints(float max) { setBarMaximum(mpBar.get(), max, canIncreaseBars); }
+
+void HUD::UpdateHealth(float value) {
+  health = value;
+  showOnBar(healthBar.get(), value);
+}
+void HUD::UpdateSpPoints(float value) { showOnBar(spBar.get(), value); }
+void HUD::UpdateMpPoints(float value) { showOnBar(mpBar.get(), value); }
+
+void HUD::UpdatePowerUpAmount(float amount) {
+  powerUpsAmount = amount;
+  showOnBar(mpBar.get(), amount * kPointsPerPowerUpCharge);
+  if (amount <= 0) hidePowerUpIcons();
+}
+
+void HUD::UpdatePowerUpId(int powerUpId) {
+  hidePowerUpIcons();
+  if (powerUpId < 0 || powerUpId >= static_cast<int>(powerUpsImages.size())) return;
+  if (ek::Image* icon = powerUpsImages[static_cast<std::size_t>(powerUpId)].get()) icon->gameObject().setActive(true);
+}
+
+void HUD::hidePowerUpIcons() {
+  for (auto& icon : powerUpsImages)
+    if (icon) icon->gameObject().setActive(false);
+}
+
+void HUD::UpdateHeroLevel(int heroLevel) { setText(heroLevelText.get(), "lvl. " + std::to_string(heroLevel)); }
+void HUD::UpdateHeartsNumber(int hearths) { setText(heartsNumberText.get(), "x" + std::to_string(hearths)); }
+void HUD::UpdateSoulsNumber(int soulsNumber) { setText(soulsNumberText.get(), std::to_string(soulsNumber)); }
+
+ek::Routine HUD::_ShowLevelText(std::string text) {
+  playState(levelText.get(), "FadeIn");
+  setText(levelText.get(), std::move(text));
+  co_await ek::Wait(kLevelTextSeconds);
+  playState(levelText.get(), "FadeOut");
+}
+
+void HUD::AppendText(const std::string& text) {
+  if (ek::Text* info = infoText.get()) info->text += text;
 }
 
 void HUD::OnLoadSceneStart() {

@@ -26,6 +26,8 @@ ek::GameObject& ContactObject(ek::Collider2D& collider) {
   return body ? body->gameObject() : collider.gameObject();
 }
 
+void VehicleFire::declareFields(ek::Fields& f) { f("animator", animator)("spriteHolder", spriteHolder); }
+
 void VehicleFire::report(nlohmann::json& entry) const {
   entry["vehicleFire"] = {{"color", ek::enumName(color)}, {"size", ek::enumName(sizeId)}};
 }

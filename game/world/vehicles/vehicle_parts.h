@@ -29,7 +29,7 @@ class VehicleFire : public ek::Component {
   /// The flame's starting angle about the view axis.
   float initAngle = 0;
 
-  void declareFields(ek::Fields& f) override { f("animator", animator)("spriteHolder", spriteHolder); }
+  void declareFields(ek::Fields& f) override;
   void report(nlohmann::json& entry) const override;
   void awake() override;
 

@@ -67,3 +67,19 @@ TEST_F(InvisibleReporterTest, SkipsMissingTargetsAndLogsTargetsWithoutTheInterfa
 }
 
 }  // namespace
+
+namespace {
+
+// A dash target out of reach until seen: a relay watching another renderer brings it back.
+TEST_F(InvisibleReporterTest, ADashTargetWatchedThroughARelayBecomesReachableWhenSeen) {
+  loadScene("Dash", {{"objects",
+                      {{{"name", "Target"}, {"layer", "DashTarget"}, {"components", {{{"type", "DashObject"}, {"desactivateOnInvisible", true}}}}},
+                       {{"name", "Lantern"}, {"components", {{{"type", "InvisibleReporter"}, {"targetReport", "/Target"}}}}}}}});
+  ek::GameObject* target = world->find("Target");
+  const int dashLayer = world->project().layer("DashTarget");
+  EXPECT_EQ(target->layer(), 0) << "out of reach until seen";
+  world->find("Lantern")->getComponent<InvisibleReporter>()->onBecameVisible();
+  EXPECT_EQ(target->layer(), dashLayer);
+}
+
+}  // namespace
