@@ -6,6 +6,7 @@
 #include "engine/data/data_store.h"
 #include "game/flow/floor_enemies.h"
 #include "game/flow/floor_layout.h"
+#include "game/flow/floor_mechanisms.h"
 #include "game/flow/floor_scenery.h"
 #include "game/flow/scene_id.h"
 #include "game/flow/scene_portal.h"
@@ -59,6 +60,7 @@ nlohmann::json GenerateFloor(int floor) {
       objects.push_back(Platform("Platform" + std::to_string(index++), x + random.range(-1.5f, 1.5f), top + 2.5f, 3));
   }
 
+  AddFloorMechanisms(floor, length, objects);
   objects.push_back(ArrivalPortal(0));
   objects.push_back(ExitPortal(length));
   for (auto& enemy : FloorEnemies::ForFloor(floor, length)) objects.push_back(std::move(enemy));
