@@ -69,6 +69,7 @@ ek_build_progress() {
                               }
                               next }
     /^ninja: no work to do/ { next }
+    /^-- / { next }  # the configure step re-run by the build: its own chatter
     { print; fflush() }'
 }
 
@@ -86,6 +87,43 @@ ek_build() {
   cmake --build --preset "$preset" -j "$(nproc)" 2>&1 | ek_build_progress || status=$?
   if [ "$status" -ne 0 ]; then
     echo "The '$preset' build failed (exit status $status); see the messages above." >&2
+  fi
+  return "$status"
+}
+
+# True when clang can build libFuzzer targets here (Debian's clang brings libFuzzer).
+ek_fuzzer_available() {
+  command -v clang++ >/dev/null 2>&1 || return 1
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+    clang++ -x c++ -fsanitize=fuzzer - -o /dev/null >/dev/null 2>&1
+}
+
+# ek_fuzz_save_reader SECONDS — builds the save-file reader's fuzz target with clang (in
+# build/fuzz, once, then incrementally), and fuzzes it for SECONDS from the reference save
+# files plus what earlier runs found (build/fuzz/corpus). Fails on any crash the fuzzer finds.
+ek_fuzz_save_reader() {
+  local -
+  set -o pipefail
+  local seconds=$1 status=0
+  if [ ! -f build/fuzz/CMakeCache.txt ]; then
+    echo "Configuring the fuzz build in build/fuzz (clang)"
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEK_BUILD_FUZZ=ON -DEK_SANITIZE=ON \
+      -DEK_BUILD_BENCH=OFF >/dev/null || return
+  fi
+  cmake --build build/fuzz -j "$(nproc)" --target fuzz_save_file_reader 2>&1 | ek_build_progress || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "The fuzz build failed (exit status $status); see the messages above." >&2
+    return "$status"
+  fi
+  mkdir -p build/fuzz/corpus build/fuzz/findings
+  cp tests/data/nrbf/*.bin build/fuzz/corpus/
+  echo "Fuzzing the save-file reader for ${seconds} s"
+  build/fuzz/tests/fuzz/fuzz_save_file_reader -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus > build/fuzz/last-run.log 2>&1 || status=$?
+  grep -E '^stat::number_of_executed_units' build/fuzz/last-run.log | sed 's/^stat::number_of_executed_units: */  executions: /'
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 build/fuzz/last-run.log >&2
+    echo "The fuzzer found a failing input (in build/fuzz/findings/); see build/fuzz/last-run.log." >&2
   fi
   return "$status"
 }

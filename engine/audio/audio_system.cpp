@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -26,20 +30,53 @@ double wavLength(const std::filesystem::path& file) {
   int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
   return frameBytes > 0 && wavFormat.freq > 0 ? static_cast<double>(bytes) / frameBytes / wavFormat.freq : -1;
 }
+
+
+/// Runs `open` with the process's standard error sent to a scratch file, and puts what was
+/// written there into the log at the lowest level: on a machine without sound the sound
+/// libraries print their complaints straight to it, which is no news for a player.
+template <class Open>
+bool quietly(Open open) {
+  std::fflush(stderr);
+  std::FILE* scratch = std::tmpfile();
+  int saved = scratch ? ::dup(STDERR_FILENO) : -1;
+  if (saved < 0) {
+    if (scratch) std::fclose(scratch);
+    return open();
+  }
+  ::dup2(::fileno(scratch), STDERR_FILENO);
+  bool opened = open();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::rewind(scratch);
+  char line[512];
+  while (std::fgets(line, sizeof line, scratch)) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (!text.empty()) logInfo("sound back end: ", text);
+  }
+  std::fclose(scratch);
+  return opened;
+}
 }  // namespace
 
 AudioSystem::AudioSystem(World& world, bool headless) : world_(world) {
   if (headless) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logWarning("no sound: ", SDL_GetError());
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-    logWarning("no sound device: ", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  bool opened = quietly([] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      logInfo("no sound: ", SDL_GetError());
+      return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+      logInfo("no sound device: ", Mix_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    return true;
+  });
+  if (!opened) return;
   Mix_AllocateChannels(kEffectChannels);
   device_ = true;
 }

@@ -13,6 +13,8 @@ DeviceInput::~DeviceInput() {
 
 void DeviceInput::releaseAll() {
   keys_.clear();
+  pressedKeys_.clear();
+  pressedPadButtons_.clear();
   padButtons_.clear();
   padAxes_.clear();
 }
@@ -21,13 +23,17 @@ void DeviceInput::handleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
       keys_.insert(e.key.keysym.scancode);
-      if (!e.key.repeat) lastPressed_ = DeviceControl{false, SDL_GetScancodeName(e.key.keysym.scancode)};
+      if (!e.key.repeat) {
+        pressedKeys_.insert(e.key.keysym.scancode);
+        lastPressed_ = DeviceControl{false, SDL_GetScancodeName(e.key.keysym.scancode)};
+      }
       break;
     case SDL_KEYUP:
       keys_.erase(e.key.keysym.scancode);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       padButtons_[e.cbutton.which].insert(e.cbutton.button);
+      pressedPadButtons_.insert(e.cbutton.button);
       if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
         lastPressed_ = DeviceControl{true, name};
       break;
@@ -87,9 +93,22 @@ float DeviceInput::stick(SDL_GameControllerAxis axis) const {
   return sign(best) * (std::fabs(best) - map_.deadZone) / (1 - map_.deadZone);
 }
 
+bool DeviceInput::pressedSincePoll(const ButtonBinding& binding) const {
+  for (SDL_Scancode k : binding.keys)
+    if (pressedKeys_.contains(k)) return true;
+  for (SDL_GameControllerButton b : binding.pad)
+    if (pressedPadButtons_.contains(b)) return true;
+  return false;
+}
+
 void DeviceInput::poll(std::uint64_t, InputFrame& out) {
-  for (const auto& [name, b] : map_.buttons)
+  for (const auto& [name, b] : map_.buttons) {
     if (keyHeld(b.keys) || padHeld(b.pad)) out.hold(name);
+    if (pressedSincePoll(b)) out.press(name);
+  }
+  // A press counts in the one frame after it, never later.
+  pressedKeys_.clear();
+  pressedPadButtons_.clear();
   for (const auto& [name, a] : map_.axes) {
     float digital = (keyHeld(a.positiveKeys) || padHeld(a.padPositive) ? 1.0f : 0.0f) -
                     (keyHeld(a.negativeKeys) || padHeld(a.padNegative) ? 1.0f : 0.0f);

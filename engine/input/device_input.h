@@ -44,12 +44,16 @@ class DeviceInput final : public InputSource, public SdlEventSink {
  private:
   bool keyHeld(const std::vector<SDL_Scancode>& keys) const;
   bool padHeld(const std::vector<SDL_GameControllerButton>& buttons) const;
+  bool pressedSincePoll(const ButtonBinding& binding) const;
   float stick(SDL_GameControllerAxis axis) const;
   void releaseAll();
 
   InputMap map_;
   std::optional<DeviceControl> lastPressed_;
   std::set<SDL_Scancode> keys_;
+  // Keys and pad buttons that went down since the last poll, held or not now.
+  std::set<SDL_Scancode> pressedKeys_;
+  std::set<int> pressedPadButtons_;
   // Held buttons and axis positions across every connected pad.
   std::map<SDL_JoystickID, std::set<int>> padButtons_;
   std::map<SDL_JoystickID, std::map<int, float>> padAxes_;

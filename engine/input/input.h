@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,13 @@ struct InputFrame {
   std::map<std::string, bool, std::less<>> buttons;
   /// Axis values in [-1, 1] (absent means 0).
   std::map<std::string, float, std::less<>> axes;
+  /// Buttons pressed since the previous frame, even if let go again before this one: a tap
+  /// shorter than a frame still goes down once.
+  std::set<std::string, std::less<>> pressed;
   /// Marks `button` held this frame.
   void hold(const std::string& button) { buttons[button] = true; }
+  /// Marks `button` pressed since the previous frame (held or not now).
+  void press(const std::string& button) { pressed.insert(button); }
   /// Keeps the value of largest magnitude when several sources drive the same axis.
   void push(const std::string& axis, float value);
 };
@@ -54,8 +60,11 @@ class Input : public System {
 
   /// True while the button is held this frame.
   bool getButton(std::string_view name) const { return held(now_, name); }
-  /// True on the frame the button went down (held now, not held the frame before).
-  bool getButtonDown(std::string_view name) const { return held(now_, name) && !held(before_, name); }
+  /// True on the frame the button went down (held now, not held the frame before), and on
+  /// the frame after a press too short to be seen held.
+  bool getButtonDown(std::string_view name) const {
+    return (held(now_, name) && !held(before_, name)) || now_.pressed.contains(name);
+  }
   /// True on the frame the button was let go.
   bool getButtonUp(std::string_view name) const { return !held(now_, name) && held(before_, name); }
   /// The axis value in [-1, 1]; 0 for an axis nobody drives.

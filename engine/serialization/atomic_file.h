@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace ek {
 
@@ -33,5 +34,17 @@ class AtomicFileWriter {
   std::ofstream out_;
   bool committed_ = false;
 };
+
+/// Replaces the folder `folder` (made when missing) with a new one that `fill` writes into
+/// the empty folder it is given, in one step: a crash at any moment leaves either the old
+/// folder whole or the new one whole. Throws std::runtime_error naming the folder when it
+/// fails (also when `fill` throws); the old folder is untouched then.
+void replaceFolder(const std::filesystem::path& folder, const std::function<void(const std::filesystem::path&)>& fill);
+
+/// Tidies what writes interrupted by a crash left in `folder` and the folders directly in
+/// it: temporary files are removed, and a folder replacement is finished or undone so that
+/// the old or the new folder stands whole. What a running process is writing is left alone.
+/// Returns how many leftovers were tidied; never throws.
+int removeInterruptedWrites(const std::filesystem::path& folder);
 
 }  // namespace ek

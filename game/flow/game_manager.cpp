@@ -5,6 +5,7 @@
 #include "engine/core/singleton.h"
 #include "game/flow/runtime_platform.h"
 #include "game/flow/scene_helper.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 #include "game/pickups/soul_controller.h"
 #include "game/player/input/joysticks_ui_controller.h"
@@ -113,5 +114,10 @@ void GameManager::PutLostSoulsBack() {
     if (!soul) break;  // logged by instantiate; the souls stay stored rather than vanish
     if (SoulController* controller = soul->getComponent<SoulController>()) controller->ActivateOnWorld();
   }
-  if (spawned > 0) save->SaveWorldSoulsNumber(0);
+  if (spawned == 0) return;
+  try {
+    save->SaveWorldSoulsNumber(0);
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);
+  }
 }

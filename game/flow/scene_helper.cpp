@@ -54,20 +54,20 @@ ek::Routine SceneHelper::_HideLoadingScreen() {
 
 // Each phase that waits continues on a later frame; a nested routine is waited to its end.
 ek::Routine SceneHelper::_LoadScene(SceneId sceneId) {
-  // 1–3: cover the screen.
+  // Cover the screen: a short pause, the loading screen, another pause.
   sceneToLoad = sceneId;
   co_await ek::Wait(kBeforeShowSeconds);
   co_await _ShowLoadingScreen();
   co_await ek::Wait(kBeforeLoadSeconds);
 
-  // 4: request the next scene; save what the old one holds and announce the change.
+  // Request the next scene; save what the old one holds and announce the change.
   const std::string cameFrom = world().activeScene().name();
   const std::string sceneName = ek::enumName(sceneToLoad);
   auto load = world().loadSceneAsync(sceneName);
   if (SaveSystem* save = SaveSystem::instance()) save->SaveGameObjectsState();
   ReportStartLoad();
 
-  // 5: wait for the new scene, then hide the hero (created now on the first floor).
+  // Wait for the new scene, then hide the hero (created now on the first floor).
   while (!load->isDone) co_await ek::NextFrame();
   if (load->failed) {
     // The old scene stays. Uncover it and give control back rather than leave the game
@@ -80,20 +80,20 @@ ek::Routine SceneHelper::_LoadScene(SceneId sceneId) {
   if (PlayerController* hero = PlayerController::instance()) hero->Hide();
   co_await ek::Wait(kAfterLoadSeconds);
 
-  // 6: announce the new scene; bind the HUD to its camera.
+  // Announce the new scene; bind the HUD to its camera.
   ReportSceneLoaded();
   if (HUD* hud = HUD::existing()) hud->UpdateMainCamera();
 
-  // 7: menu scenes have no hero; the overlay stays and the state is left alone.
+  // Menu scenes have no hero; the overlay stays and the state is left alone.
   PlayerController* hero = PlayerController::instance();
   if (!hero) co_return;
 
-  // 8: coming from a menu always tries the checkpoint first.
+  // Coming from a menu always tries the checkpoint first.
   portals_.clear();
   for (ScenePortal* portal : world().findObjectsOfType<ScenePortal>()) portals_.emplace_back(portal);
   if (IsMenuScene(cameFrom)) putInFirePlace = true;
 
-  // 9: checkpoint placement.
+  // A saved checkpoint puts the hero back at its fireplace.
   if (putInFirePlace) {
     SaveSystem* save = SaveSystem::instance();
     ek::Vec3 saved = save ? save->LoadPlayerPosition() : ek::Vec3{};
@@ -109,7 +109,7 @@ ek::Routine SceneHelper::_LoadScene(SceneId sceneId) {
     putInFirePlace = false;
   }
 
-  // 10: portal placement at the first arrival portal.
+  // Otherwise the hero appears at the first arrival portal.
   ek::Handle<ScenePortal> arrival;
   for (const auto& portal : portals_)
     if (portal && portal->HasSpawnPosition()) {
@@ -124,11 +124,11 @@ ek::Routine SceneHelper::_LoadScene(SceneId sceneId) {
   }
   co_await _HideLoadingScreen();
 
-  // 11–12: the arrival door, except on the first floor.
+  // After a pause the arrival door closes behind the hero, except on the first floor.
   co_await ek::Wait(kBeforeDoorSeconds);
   if (ScenePortal* portal = arrival.get(); portal && sceneToLoad != SceneId::Floor1) co_await portal->_CloseDoor();
 
-  // 13: back in game.
+  // Back in game.
   if (GameManager* game = GameManager::instance()) game->SceneLoaded();
   portals_.clear();
   putInFirePlace = false;

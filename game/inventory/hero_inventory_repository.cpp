@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/inventory/hero_inventory_repository_reporter.h"
 #include "game/inventory/inventory_repository.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 
 namespace InventorySystem {
@@ -152,7 +153,13 @@ void HeroInventoryRepository::ReportInventoryUpdate() {
 }
 
 void HeroInventoryRepository::SaveInventory() {
-  if (SaveSystem* save = SaveSystem::instance()) save->SaveHeroInventory(currentInventory());
+  SaveSystem* save = SaveSystem::instance();
+  if (!save) return;
+  try {
+    save->SaveHeroInventory(currentInventory());
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);
+  }
 }
 
 void HeroInventoryRepository::LoadInventory() {

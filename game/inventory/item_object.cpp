@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "game/inventory/hero_inventory_repository.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 #include "game/player/player_controller.h"
 
@@ -47,7 +48,13 @@ ItemData ItemObject::GetItemData() {
 }
 
 void ItemObject::saveItemData() {
-  if (SaveSystem* save = SaveSystem::instance()) save->SaveItemData(itemId, itemData);
+  SaveSystem* save = SaveSystem::instance();
+  if (!save) return;
+  try {
+    save->SaveItemData(itemId, itemData);
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);
+  }
 }
 
 void ItemObject::MarkAsAcquired() {
@@ -101,7 +108,11 @@ void ItemObject::BuyItem() {
   SaveSystem* save = SaveSystem::instance();
   int souls = std::max(0, heroSoulsNow() - soulsCost);
   if (hero) hero->soulsNumber = souls;
-  if (save) save->SaveHeroSouls(souls);
+  try {
+    if (save) save->SaveHeroSouls(souls);
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);
+  }
 
   GetItemData();
   itemData.acquired = true;

@@ -39,9 +39,16 @@ void SlotData::AddItem(const ItemObject& item) { AddItem(item.GetItemId()); }
 
 void SlotData::ReplaceItem(const ItemObject& item) {
   ItemId before = itemId;
+#if __cpp_lib_source_location
   std::source_location here = std::source_location::current();
-  log = log.value_or("") + here.function_name() + " line " + std::to_string(here.line()) + " " + here.file_name() +
-        " new item " + ek::enumName(item.GetItemId()) + "\n";
+  const std::string function = here.function_name(), file = here.file_name();
+  const auto line = here.line();
+#else  // a compiler whose library lacks source_location (the clang of the fuzz build)
+  const std::string function = __builtin_FUNCTION(), file = __builtin_FILE();
+  const auto line = __builtin_LINE();
+#endif
+  log = log.value_or("") + function + " line " + std::to_string(line) + " " + file + " new item " +
+        ek::enumName(item.GetItemId()) + "\n";
   AddItem(item);
   if (before != ItemId::Empty && before != item.GetItemId())
     if (ItemObject* previous = SlotData(before).GetItem()) previous->MarkAsUnequiped();

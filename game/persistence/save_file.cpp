@@ -16,6 +16,11 @@ namespace {
 }  // namespace
 
 std::vector<std::uint8_t> readSaveBytes(const std::filesystem::path& file, Scrambling scrambling) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxSaveFileBytes)
+    fail(file, "is " + std::to_string(size) + " bytes, larger than any save file (at most " + std::to_string(kMaxSaveFileBytes) +
+                   "); it is not read");
   std::ifstream in(file, std::ios::binary);
   if (!in) fail(file, "cannot be opened");
   try {

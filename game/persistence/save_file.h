@@ -21,7 +21,12 @@ class SaveFileError : public std::runtime_error {
 
 enum class Scrambling { Scrambled, Plain };
 
-/// The file's content, unscrambled when it is scrambled. Throws SaveFileError.
+/// The largest value file the game reads. Real ones hold a few kilobytes; anything far
+/// larger is not a save of this game, and reading it whole would cost its size in memory.
+inline constexpr std::uintmax_t kMaxSaveFileBytes = 1u << 20;
+
+/// The file's content, unscrambled when it is scrambled. Throws SaveFileError, also for a
+/// file larger than kMaxSaveFileBytes (which is left where it is).
 std::vector<std::uint8_t> readSaveBytes(const std::filesystem::path& file, Scrambling scrambling);
 /// Replaces the file with `bytes` (scrambled when asked) through a temporary file and a
 /// rename. Throws SaveFileError; the previous file is untouched then.

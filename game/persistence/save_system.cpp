@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/singleton.h"
 #include "engine/core/world.h"
+#include "engine/serialization/atomic_file.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_file.h"
 #include "game/persistence/save_schema.h"
@@ -40,7 +41,11 @@ void checkFileIdentifier(const std::string& id) {
 
 SaveSystem* SaveSystem::instance() { return ek::singletonInstance<SaveSystem>(); }
 
-void SaveSystem::awake() { gamePath = world().options().saveDir.string() + "/"; }
+void SaveSystem::awake() {
+  gamePath = world().options().saveDir.string() + "/";
+  if (int tidied = ek::removeInterruptedWrites(gamePath))
+    ek::logInfo("tidied ", tidied, " leftovers of interrupted saves in ", gamePath);
+}
 
 void SaveSystem::update() {
   if (saveState) {
@@ -78,6 +83,7 @@ void SaveSystem::SaveGameObjectState(SlotId slot, const std::string& id, const S
   fs::create_directories(file.parent_path(), ec);
   if (ec) throw SaveFileError(file.parent_path().string() + ": the folder cannot be created: " + ec.message());
   writeSavedObject(file, object, saveSlotSchema(), Scrambling::Scrambled);
+  writesFailing_ = false;
 }
 
 void SaveSystem::SaveGameObjectState(SlotId slot, VariableId id, const SavedObject& object) {
@@ -228,10 +234,30 @@ std::optional<GameData> SaveSystem::LoadGameData(SlotId slot) const {
 }
 std::optional<GameData> SaveSystem::LoadGameData() const { return LoadGameData(currentSlot); }
 
+std::vector<std::pair<std::string, SavedObject>> SaveSystem::gameDataFiles(const GameData& gameData) {
+  return {{FileName(VariableId::CurrentSceneId), SavedObject::of(gameData.currentSceneId)},
+          {FileName(VariableId::TimePlaying), SavedObject::of(gameData.timePlaying)},
+          {FileName(VariableId::Score), SavedObject::of(std::int32_t{gameData.score})}};
+}
+
 void SaveSystem::SaveGameData(SlotId slot, const GameData& gameData) {
-  SaveCurrentScene(slot, gameData.currentSceneId);
-  SaveTimePlaying(slot, gameData.timePlaying);
-  SaveScore(slot, gameData.score);
+  for (const auto& [id, object] : gameDataFiles(gameData)) SaveGameObjectState(slot, id, object);
+}
+
+void SaveSystem::ResetSlot(SlotId slot, const GameData& start) {
+  fs::path folder = slotFolder(slot);
+  ek::logInfo("new game in ", folder.string());
+  try {
+    ek::replaceFolder(folder, [&](const fs::path& fresh) {
+      for (const auto& [id, object] : gameDataFiles(start))
+        writeSavedObject(fresh / (id + ".dat"), object, saveSlotSchema(), Scrambling::Scrambled);
+    });
+    writesFailing_ = false;
+  } catch (const SaveFileError&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    throw SaveFileError(e.what());
+  }
 }
 void SaveSystem::SaveGameData(const GameData& gameData) { SaveGameData(currentSlot, gameData); }
 
@@ -299,6 +325,17 @@ void SaveSystem::DeleteGame() {
   }
 }
 
+// ---- failed writes ----
+
+void SaveSystem::ReportWriteFailure(const std::exception& failure) {
+  if (writesFailing_) return;
+  writesFailing_ = true;
+  const std::string message = "Progress cannot be saved (" + std::string(failure.what()) +
+                              "). What was saved before is kept; free some space or make the save folder writable.";
+  ek::logError(message);
+  world().broadcast<ISaveFailureReporter>([&](ISaveFailureReporter& r) { r.OnSaveFailed(message); }, "OnSaveFailed");
+}
+
 // ---- scene-object state ----
 
 void SaveSystem::scanSavables(bool saving, bool onGame) {
@@ -313,6 +350,9 @@ void SaveSystem::scanSavables(bool saving, bool onGame) {
         if (onGame) savable->OnLoadGame(*state);
         else savable->LoadState(*state);
       }
+    } catch (const SaveFileError& e) {
+      if (saving) ReportWriteFailure(e);
+      else ek::logError("state of ", persistent->gameObject().name, " (\"", id, "\") not loaded: ", e.what());
     } catch (const std::exception& e) {
       // One bad object must not keep the others (or the scene change) from going on.
       ek::logError("state of ", persistent->gameObject().name, " (\"", id, "\") not ", saving ? "saved" : "loaded", ": ",

@@ -7,11 +7,14 @@
 //
 // Writes go through a temporary file and a rename, so a failed write keeps the previous
 // value; the failure still reaches the caller. Identifiers used as file names are checked.
+// What a crash interrupted is tidied when the save system wakes.
 
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -142,6 +145,10 @@ class SaveSystem : public ek::Component {
   std::optional<GameData> LoadGameData() const;
   /// Stores the record's scene, play time and score.
   void SaveGameData(SlotId slot, const GameData& gameData);
+  /// A new game in `slot`: afterwards it holds the record's scene, play time and score and
+  /// nothing else. One step: after a crash the slot is either as it was or wholly new.
+  /// Throws SaveFileError when it fails (the slot stays as it was).
+  void ResetSlot(SlotId slot, const GameData& start);
   void SaveGameData(const GameData& gameData);
   /// LoadGameData of Slot0, Slot1 and Slot2.
   std::array<std::optional<GameData>, 3> LoadSlots() const;
@@ -164,6 +171,14 @@ class SaveSystem : public ek::Component {
   /// failures are ignored.
   void DeleteGame();
 
+  // ---- failed writes ----
+  /// For callers whose write failed (a full disk, a read-only folder): logs one clear
+  /// message for the player until a write succeeds again, and tells every
+  /// ISaveFailureReporter. The values saved before stay readable.
+  void ReportWriteFailure(const std::exception& failure);
+  /// True from a reported failure until the next write that succeeds.
+  bool writesFailing() const { return writesFailing_; }
+
   // ---- scene-object state ----
   /// For every PersistentGameObject of the loaded scenes whose object also carries an
   /// ISavableGameObject: stores its SaveState() under its identifier in the current slot.
@@ -181,6 +196,8 @@ class SaveSystem : public ek::Component {
 
  private:
   std::filesystem::path slotFolder(SlotId slot) const;
+  /// The value files SaveGameData writes, by name.
+  static std::vector<std::pair<std::string, SavedObject>> gameDataFiles(const GameData& gameData);
   void saveInt(VariableId id, int value) { SaveGameObjectState(id, SavedObject::of(std::int32_t{value})); }
   int loadInt(VariableId id, int defaultValue) const { return LoadGameObjectState<std::int32_t>(id, defaultValue); }
   void saveVector(VariableId id, float x, float y, float z) {
@@ -188,6 +205,7 @@ class SaveSystem : public ek::Component {
   }
   ek::Vec3 loadVector(VariableId id) const;
   void scanSavables(bool saving, bool onGame);
+  bool writesFailing_ = false;
 
   /// The value of type T stored as `id`; nullopt when missing, unreadable (logged) or of
   /// another type.
@@ -205,6 +223,14 @@ class SaveSystem : public ek::Component {
   T loadTyped(SlotId slot, const std::string& id, T defaultValue) const {
     return tryLoadTyped<T>(slot, id).value_or(std::move(defaultValue));
   }
+};
+
+/// Told when saving starts to fail (once until saving works again), with the message the
+/// player is shown.
+class ISaveFailureReporter {
+ public:
+  virtual ~ISaveFailureReporter() = default;
+  virtual void OnSaveFailed(const std::string& message) = 0;
 };
 
 /// Throws std::invalid_argument naming `id` unless it is a plain file name: not empty, no

@@ -4,6 +4,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/camera/camera_controller.h"
 #include "game/flow/game_manager.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 #include "game/services/advertising.h"
 
@@ -35,7 +36,13 @@ bool GameOverScreen::onMessage(std::string_view name, const ek::MessageArg& /*ar
 
 void GameOverScreen::ShowScreen() {
   if (CanvasFadeEffect* fade = canvasFadeEffect.get()) fade->Hide();
-  if (SaveSystem* save = SaveSystem::instance()) save->SaveDeathsNumber(save->LoadDeathsNumber() + 1);
+  if (SaveSystem* save = SaveSystem::instance()) {
+    try {
+      save->SaveDeathsNumber(save->LoadDeathsNumber() + 1);
+    } catch (const SaveFileError& e) {
+      save->ReportWriteFailure(e);
+    }
+  }
 
   GameManager* game = GameManager::instance();
   Advertising* ads = Advertising::instance();

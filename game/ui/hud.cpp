@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 
 namespace {
@@ -114,7 +115,13 @@ void HUD::AppendText(const std::string& text) {
 }
 
 void HUD::OnLoadSceneStart() {
-  if (SaveSystem* save = SaveSystem::instance()) save->SaveTimePlaying(timePlaying);
+  SaveSystem* save = SaveSystem::instance();
+  if (!save) return;
+  try {
+    save->SaveTimePlaying(timePlaying);
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);
+  }
 }
 
 void HUD::OnNewSceneLoaded() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/flow/scene_helper.h"
+#include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 
 void PressJumpToStart::update() {
@@ -11,11 +12,14 @@ void PressJumpToStart::update() {
   SaveSystem* save = SaveSystem::instance();
   if (!loader || !save) return;
   started_ = true;
-  // A new game: the slot is emptied and starts on the first floor.
+  // A new game: the slot starts over on the first floor, in one step.
   save->SetCurrentSlot(SlotId::Slot0);
-  save->DeleteSaveGame(SlotId::Slot0);
-  save->SaveCurrentScene(SceneId::Floor1);
-  save->SaveTimePlaying(0);
-  save->SaveScore(0);
-  loader->LoadScene(save->LoadCurrentScene());
+  GameData start;
+  start.currentSceneId = SceneId::Floor1;
+  try {
+    save->ResetSlot(SlotId::Slot0, start);
+  } catch (const SaveFileError& e) {
+    save->ReportWriteFailure(e);  // the game still starts; the slot keeps what it held
+  }
+  loader->LoadScene(start.currentSceneId);
 }

@@ -127,7 +127,7 @@ TEST_F(StartUpChecksTest, UnknownButtonsAxesAndScenesAreRefusedListingTheRealOne
   Run scene = run({"--headless", "--frames", "5", "--scene", "Flor1"});
   EXPECT_EQ(scene.status, 1);
   EXPECT_THAT(scene.err, HasSubstr("no scene \"Flor1\"; the scenes are: "));
-  EXPECT_THAT(scene.err, HasSubstr("Floor1 … Floor243, MainScreen, Sandbox"));
+  EXPECT_THAT(scene.err, HasSubstr("Floor1 … Floor243, MainScreen"));
 }
 
 TEST_F(StartUpChecksTest, HeadlessRunSaysWhatItRanAndHowItEnded) {

@@ -22,10 +22,12 @@ class WorldFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit WorldFixture(std::filesystem::path dataDir = sourceDir() / "data") {
+  /// Saves go to a fresh folder under `saveParent`.
+  explicit WorldFixture(std::filesystem::path dataDir = sourceDir() / "data",
+                        const std::filesystem::path& saveParent = std::filesystem::temp_directory_path()) {
     ek::Log::global().setEchoLevel(ek::LogLevel::Error);
     ek::Log::global().clear();
-    saveDir_ = std::filesystem::temp_directory_path() /
+    saveDir_ = saveParent /
                ("emberkeep-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     std::filesystem::remove_all(saveDir_);
     ek::WorldOptions options;

@@ -125,6 +125,13 @@ TEST_F(SaveToolTest, BadInputGivesOneLineAndWritesNothing) {
       {"set 1 NoSuchThing 1", ""},
       {"set 1 HeroIventory 1", ""},
       {"set 7 HeroSouls 1", ""},
+      // Values the game itself never writes.
+      {"set 1 HeroSouls -5", ""},
+      {"set 1 TimePlaying nan", ""},
+      {"set 1 TimePlaying inf", ""},
+      {"set 1 TimePlaying -1", ""},
+      {"set 1 PlayerPosition 1,nan,0", ""},
+      {"set 1 WorldSoulsPosition -inf,0,0", ""},
       {"show 2", ""},
       {"frobnicate", ""},
   };

@@ -1,8 +1,10 @@
 #include "tools/save/commands.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <sstream>
+#include <type_traits>
 
 #include "app/options.h"
 #include "engine/serialization/nrbf_error.h"
@@ -53,11 +55,16 @@ fs::path resolve(const ToolOptions& options, const std::string& file) {
 
 Scrambling scrambling(const ToolOptions& options) { return options.plain ? Scrambling::Plain : Scrambling::Scrambled; }
 
+/// A number as the game writes one: floats are finite (from_chars would take "nan" and
+/// "inf"), and with `atLeastZero` no count or duration is negative.
 template <class Number>
-Number parseNumber(const std::string& text, const std::string& what) {
+Number parseNumber(const std::string& text, const std::string& what, bool atLeastZero = false) {
   Number value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) fail("\"" + text + "\" is not " + what);
+  if constexpr (std::is_floating_point_v<Number>)
+    if (!std::isfinite(value)) fail("\"" + text + "\" is not " + what + ": the game only saves finite numbers");
+  if (atLeastZero && value < 0) fail("\"" + text + "\" is not " + what + ": the game never saves a negative one");
   return value;
 }
 
@@ -171,7 +178,7 @@ void setValue(const ToolOptions& options, const std::string& slotText, const std
   };
   std::optional<SavedObject> object;
   switch (*variable) {
-    case VariableId::TimePlaying: object = SavedObject::of(parseNumber<float>(value, "a number of seconds")); break;
+    case VariableId::TimePlaying: object = SavedObject::of(parseNumber<float>(value, "a number of seconds", true)); break;
     case VariableId::PlayerPosition:
     case VariableId::WorldSoulsPosition: object = vector(); break;
     case VariableId::CurrentSceneId:
@@ -181,7 +188,7 @@ void setValue(const ToolOptions& options, const std::string& slotText, const std
     case VariableId::StoreInventory:
     case VariableId::CurrentSlot:
     case VariableId::Inventory: fail(variableText + " is no single value (use dump and write)");
-    default: object = SavedObject::of(parseNumber<std::int32_t>(value, "a whole number")); break;
+    default: object = SavedObject::of(parseNumber<std::int32_t>(value, "a whole number", true)); break;
   }
   saveSystem(options)->SaveGameObjectState(slot, *variable, *object);
 }

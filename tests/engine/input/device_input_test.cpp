@@ -95,6 +95,51 @@ TEST_F(DeviceInputTest, AxesFromKeysDPadAndStick) {
   EXPECT_EQ(input->getAxis("Vertical"), 0);
 }
 
+// A tap that goes down and up between two frames is a press all the same: down once on the
+// next frame and never again, and never held.
+TEST_F(DeviceInputTest, ATapShorterThanAFrameGoesDownOnceOnTheNextFrame) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> between;
+    int downs;
+  } cases[] = {
+      {"key tap", {key(SDL_SCANCODE_SPACE, true), key(SDL_SCANCODE_SPACE, false)}, 1},
+      {"pad tap", {padButton(SDL_CONTROLLER_BUTTON_A, true), padButton(SDL_CONTROLLER_BUTTON_A, false)}, 1},
+      {"two keys of the same button", {key(SDL_SCANCODE_SPACE, true), key(SDL_SCANCODE_Z, true), key(SDL_SCANCODE_SPACE, false),
+                                       key(SDL_SCANCODE_Z, false)}, 1},
+      {"a release alone", {key(SDL_SCANCODE_SPACE, false)}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    step();
+    for (const SDL_Event& e : c.between) send(e);
+    int downs = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      step();
+      downs += input->getButtonDown("Jump") ? 1 : 0;
+      EXPECT_FALSE(input->getButton("Jump")) << "a tap is never held";
+    }
+    EXPECT_EQ(downs, c.downs);
+  }
+  // A key re-pressed within a frame while held before counts as a new press.
+  send(key(SDL_SCANCODE_SPACE, true));
+  step();
+  send(key(SDL_SCANCODE_SPACE, false));
+  send(key(SDL_SCANCODE_SPACE, true));
+  step();
+  EXPECT_TRUE(input->getButtonDown("Jump"));
+  // A press before focus was lost does not fire when input is read again.
+  send(key(SDL_SCANCODE_SPACE, false));
+  step();
+  send(key(SDL_SCANCODE_C, true));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  send(focus);
+  step();
+  EXPECT_FALSE(input->getButtonDown("Attack"));
+}
+
 TEST_F(DeviceInputTest, LosingFocusReleasesEverything) {
   send(key(SDL_SCANCODE_SPACE, true));
   send(padAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -223,6 +224,43 @@ TEST_F(SaveSystemTest, AWriteThatFailsMidwayKeepsThePreviousValue) {
   EXPECT_EQ(saves->LoadHeroInventory(), InventorySystem::HeroInventoryData{});
   EXPECT_EQ(allFiles(), (std::vector<fs::path>{saveDir() / "Slot0", slotFile("Slot0", "000301.dat")}))
       << "no temporary file is left behind";
+}
+
+TEST_F(SaveSystemTest, AFileFarLargerThanAnySaveIsReportedUnreadAndKept) {
+  saves->SaveHeroLevel(5);
+  saves->SaveHeroInventory(ektest::progressedHeroInventory());
+  const std::uintmax_t huge = std::uintmax_t{4} << 30;  // sparse: no disk space is used
+  for (const char* name : {"000104.dat", "000301.dat"}) fs::resize_file(slotFile("Slot0", name), huge);
+  ek::Log::global().clear();
+  EXPECT_EQ(saves->LoadHeroLevel(), 1) << "a typed load gives its default";
+  EXPECT_FALSE(saves->LoadHeroInventory().has_value());
+  EXPECT_TRUE(ek::Log::global().contains("larger than any save file", ek::LogLevel::Warning));
+  try {
+    saves->LoadGameObjectState(VariableId::HeroLevel);
+    FAIL() << "an oversized file was read";
+  } catch (const SaveFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("000104.dat: is 4294967296 bytes"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(fs::file_size(slotFile("Slot0", "000104.dat")), huge) << "the file stays as it is";
+}
+
+TEST_F(SaveSystemTest, ANewGameReplacesTheWholeSlotAndKeepsTheOthers) {
+  saves->SaveHeroLevel(5);
+  saves->SaveHeroSouls(300);
+  saves->SaveGameData(SlotId::Slot0, GameData{99.f, 40, 0, SceneId::Floor4, {}});
+  saves->SaveScore(SlotId::Slot1, 12);
+  GameData start;
+  start.currentSceneId = SceneId::Floor1;
+  saves->ResetSlot(SlotId::Slot0, start);
+  EXPECT_EQ(saves->LoadHeroLevel(), 1);
+  EXPECT_EQ(saves->LoadHeroSouls(), 0);
+  EXPECT_EQ(saves->LoadGameData(SlotId::Slot0), start);
+  EXPECT_EQ(saves->LoadScore(SlotId::Slot1), 12) << "other slots are untouched";
+  std::vector<fs::path> files = allFiles();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<fs::path>{saveDir() / "Slot0", slotFile("Slot0", "000002.dat"), slotFile("Slot0", "000003.dat"),
+                                          slotFile("Slot0", "00FF02.dat"), saveDir() / "Slot1", slotFile("Slot1", "000002.dat")}))
+      << "the slot holds the new game's values and nothing else is left";
 }
 
 TEST_F(SaveSystemTest, IdentifiersThatAreNoPlainFileNameAreRefusedAndWriteNothing) {

@@ -1,0 +1,95 @@
+// A restless random player on every hand-made floor and a generated one, ten minutes of game
+// time each, reached the way the game travels (the scene helper's loading screen and
+// placement). Nothing may log an error, and the memory in use must not grow from one visit
+// of a floor to the next visit after all the other floors were loaded.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "game/flow/game_manager.h"
+#include "game/flow/generated_floors.h"
+#include "game/flow/scene_helper.h"
+#include "game/player/input/random_controls_script.h"
+#include "game/player/player_controller.h"
+#include "support/world_fixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+/// Heap bytes in use (the sanitizer's count when it owns the heap).
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+class FloorSoakTest : public ektest::WorldFixture {
+ protected:
+  /// Travels to `scene` as a portal would and waits until the hero is in play there. The
+  /// random player may have walked into a portal: its trip ends first (the controls have
+  /// stopped by then, and the game stays in play for a few seconds).
+  void travelTo(SceneId scene) {
+    double inPlaySince = world->clock().time();
+    ASSERT_TRUE(stepUntil([&] {
+      GameManager* game = GameManager::instance();
+      if (!game || !game->InGame()) inPlaySince = world->clock().time();
+      return world->clock().time() - inPlaySince > 5;
+    }, 60)) << "a trip through a portal never ended";
+    SceneHelper::instance()->LoadScene(scene);
+    const std::string name = ek::enumName(scene);
+    ASSERT_TRUE(stepUntil([&] {
+      GameManager* game = GameManager::instance();
+      return world->activeScene().name() == name && game && game->InGame();
+    })) << "never in play on " << name;
+  }
+};
+
+TEST_F(FloorSoakTest, TenMinutesOfRandomPlayOnEveryFloorLogsNoErrorAndKeepsMemoryFlat) {
+  constexpr std::uint64_t kFrames = 10 * 60 * 60;
+  RegisterGeneratedFloors(world->data());  // the floors past Floor5, as the game has them
+  world->loadSceneNow("Floor1");
+  const SceneId floors[] = {SceneId::Floor1, SceneId::Floor2, SceneId::Floor3, SceneId::Floor4, SceneId::Floor5, SceneId::Floor17};
+  std::size_t heapAtFirstVisit = 0, residentAtFirstVisit = 0;
+  std::uint64_t seed = 1;
+  for (SceneId floor : floors) {
+    SCOPED_TRACE(ek::enumName(floor));
+    travelTo(floor);
+    if (floor == SceneId::Floor1) {
+      heapAtFirstVisit = heapInUse();
+      residentAtFirstVisit = residentBytes();
+    }
+    addRandomControls(*script, world->clock().frameCount() + 1, kFrames, seed++);
+    for (std::uint64_t frame = 0; frame < kFrames; ++frame) {
+      step();
+      if (PlayerController* hero = PlayerController::instance()) {
+        ek::Vec3 p = hero->transform().position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << "frame " << frame;
+      }
+    }
+    ASSERT_FALSE(ek::Log::global().contains("", ek::LogLevel::Error)) << "an error was logged";
+    ek::Log::global().clear();  // what was logged is not what is measured
+  }
+  travelTo(SceneId::Floor1);
+  const std::size_t heapAtLastVisit = heapInUse(), residentAtLastVisit = residentBytes();
+  std::printf("memory in use on Floor1: %.1f MB at the first visit, %.1f MB after every floor (resident %.1f MB, %.1f MB)\n",
+              heapAtFirstVisit / 1e6, heapAtLastVisit / 1e6, residentAtFirstVisit / 1e6, residentAtLastVisit / 1e6);
+  EXPECT_LT(heapAtLastVisit, heapAtFirstVisit + (4u << 20)) << "memory in use grew across the floors";
+}
+
+}  // namespace
