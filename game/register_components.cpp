@@ -1,3 +1,4 @@
+#include "game/ai/register_enemy_components.h"
 #include "game/audio/animation_sfx.h"
 #include "game/audio/audio_manager.h"
 #include "game/camera/area_manager.h"
@@ -259,4 +260,5 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayServicesController>();
   registry.add<AchievementUnlocker>();
   registry.add<ServicesScreen>();
+  registerEnemyComponents(registry);
 }

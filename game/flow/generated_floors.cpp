@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/data/data_store.h"
+#include "game/flow/floor_enemies.h"
 #include "game/flow/floor_layout.h"
 #include "game/flow/floor_mechanisms.h"
 #include "game/flow/floor_scenery.h"
@@ -67,6 +68,7 @@ nlohmann::json GenerateFloor(int floor) {
   AddFloorMechanisms(floor, length, objects);
   objects.push_back(ArrivalPortal(0));
   objects.push_back(ExitPortal(length));
+  for (auto& enemy : FloorEnemies::ForFloor(floor, length)) objects.push_back(std::move(enemy));
   return {{"objects", objects}};
 }
 

@@ -12,4 +12,7 @@ class LevelManager : public ek::Component {
   static LevelManager* instance();
   /// Nothing to do yet when a scene has been loaded.
   void OnLoadNewScene() {}
+  /// Asked for a drop where an enemy died. The level's drop table and budget are not part of
+  /// the game yet, so nothing drops.
+  void GivePowerUp(float /*x*/, float /*y*/) {}
 };
