@@ -1,6 +1,7 @@
 // The game's own art as players meet it: every look under data/art reads, every animation
-// state of the hero's template has frames, and a headless frame of Floor1 draws the hero in
-// its colours rather than as one flat box.
+// state of the hero's and every enemy's template has frames, enemies stand on the ground
+// rather than float or sink, and a headless frame of Floor1 draws the hero in its colours
+// rather than as one flat box.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,88 @@ TEST(GameLooksTest, EveryLookUnderTheDataFolderReads) {
     ++looks;
   }
   EXPECT_GE(looks, 10);
+}
+
+const nlohmann::json* findComponent(const nlohmann::json& object, std::string_view type) {
+  for (const auto& c : object.value("components", nlohmann::json::array()))
+    if (c.value("type", "") == type) return &c;
+  return nullptr;
+}
+
+/// The lowest opaque row of a frame plus one: where the drawn shape ends, outline included.
+int shapeBottom(const ek::PixelLook& look, int frame) {
+  for (int y = look.height - 1; y >= 0; --y)
+    for (int x = 0; x < look.width; ++x)
+      if (look.frames[static_cast<std::size_t>(frame)][static_cast<std::size_t>(y * look.width + x)] >> 24) return y + 1;
+  return 0;
+}
+
+struct EnemyArt {
+  std::string name;
+  nlohmann::json root;
+  const nlohmann::json* animator = nullptr;
+  const nlohmann::json* remains = nullptr;  // the child shown where it died, if any
+};
+
+std::vector<EnemyArt> enemyTemplates() {
+  std::vector<EnemyArt> out;
+  for (const auto& entry : fs::directory_iterator(ektest::sourceDir() / "data/templates/Enemies")) {
+    if (entry.path().extension() != ".json") continue;
+    out.push_back({entry.path().stem().string(), nlohmann::json::parse(std::ifstream(entry.path()))});
+  }
+  for (auto& enemy : out)
+    for (const auto& child : enemy.root.value("children", nlohmann::json::array())) {
+      std::string name = child.value("name", "");
+      if (name == "Sprite") enemy.animator = findComponent(child, "Animator");
+      if (name.ends_with("Remains")) enemy.remains = &child;
+    }
+  return out;
+}
+
+TEST(EnemyLooksTest, EveryEnemyHasALookWithFramesForEveryStateItPlays) {
+  fs::path data = ektest::sourceDir() / "data";
+  auto enemies = enemyTemplates();
+  ASSERT_GE(enemies.size(), 13u);
+  for (const auto& enemy : enemies) {
+    SCOPED_TRACE(enemy.name);
+    ASSERT_NE(enemy.animator, nullptr);
+    std::string path = enemy.animator->value("look", "");
+    ASSERT_FALSE(path.empty()) << "the animator names no look";
+    const ek::PixelLook& look = ek::loadPixelLook(data, path);
+    for (const auto& state : enemy.animator->at("states")) {
+      std::string name = state.at("name");
+      EXPECT_TRUE(state.contains("frames") || look.clips.count(name)) << "no frames for " << name;
+    }
+  }
+}
+
+TEST(EnemyLooksTest, WalkersStandOnTheGroundAndLeaveRemainsDrawnFromTheirLook) {
+  fs::path data = ektest::sourceDir() / "data";
+  constexpr float kPixelsPerUnit = 10;  // the display's art grid (project.json keeps the default)
+  for (const auto& enemy : enemyTemplates()) {
+    SCOPED_TRACE(enemy.name);
+    const nlohmann::json* body = findComponent(enemy.root, "RigidBody2D");
+    const nlohmann::json* collider = findComponent(enemy.root, "BoxCollider2D");
+    if (!body || !collider || !enemy.animator) continue;  // flyers hover wherever they are
+    const ek::PixelLook& look = ek::loadPixelLook(data, enemy.animator->value("look", ""));
+    float footLine = -collider->at("size")[1].get<float>() / 2;  // the body's bottom, from its centre
+    // The look's frame is centred on the body; its feet (the outline row just below the shape)
+    // should be within an art pixel of the body's bottom.
+    int idle = look.clips.at("Idle").front();
+    float feet = (look.height / 2.0f - static_cast<float>(shapeBottom(look, idle) - 1)) / kPixelsPerUnit;
+    EXPECT_NEAR(feet, footLine, 1.01f / kPixelsPerUnit) << "floats or sinks";
+    if (!enemy.remains) continue;
+    const nlohmann::json* sprite = findComponent(*enemy.remains, "SpriteRenderer");
+    ASSERT_NE(sprite, nullptr);
+    std::string ref = sprite->value("sprite", "");
+    ASSERT_TRUE(ref.ends_with(".look#dead")) << ref;
+    int dead = look.frameIndex("dead");
+    ASSERT_GE(dead, 0);
+    float y = enemy.remains->value("position", nlohmann::json::array({0, 0}))[1];
+    float height = sprite->at("size")[1], pivot = sprite->at("pivot")[1];
+    float deadFeet = y - pivot * height + static_cast<float>(look.height - shapeBottom(look, dead) + 1) / kPixelsPerUnit;
+    EXPECT_NEAR(deadFeet, footLine, 1.01f / kPixelsPerUnit) << "the remains float or sink";
+  }
 }
 
 class HeroLookTest : public ektest::WorldFixture {};
