@@ -150,7 +150,9 @@ class Parser {
         auto it = palette_.find(c);
         if (it == palette_.end()) {
           line_ = first + y;
-          fail(std::string("letter '") + c + "' is not in the palette");
+          std::string message = "letter ' ' is not in the palette";
+          message[8] = c;
+          fail(message);
         }
         img.pixels[y * static_cast<std::size_t>(img.width) + x] = it->second;
       }
