@@ -150,9 +150,7 @@ class Parser {
         auto it = palette_.find(c);
         if (it == palette_.end()) {
           line_ = first + y;
-          std::string message = "letter ' ' is not in the palette";
-          message[8] = c;
-          fail(message);
+          fail("letter '" + std::string(1, c) + "' is not in the palette");
         }
         img.pixels[y * static_cast<std::size_t>(img.width) + x] = it->second;
       }
