@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -34,7 +35,8 @@ TEST(GameLooksTest, EveryLookUnderTheDataFolderReads) {
 }
 
 const nlohmann::json* findComponent(const nlohmann::json& object, std::string_view type) {
-  for (const auto& c : object.value("components", nlohmann::json::array()))
+  if (!object.contains("components")) return nullptr;
+  for (const auto& c : object.at("components"))
     if (c.value("type", "") == type) return &c;
   return nullptr;
 }
@@ -60,12 +62,14 @@ std::vector<EnemyArt> enemyTemplates() {
     if (entry.path().extension() != ".json") continue;
     out.push_back({entry.path().stem().string(), nlohmann::json::parse(std::ifstream(entry.path()))});
   }
-  for (auto& enemy : out)
-    for (const auto& child : enemy.root.value("children", nlohmann::json::array())) {
+  for (auto& enemy : out) {
+    if (!enemy.root.contains("children")) continue;
+    for (const auto& child : enemy.root.at("children")) {
       std::string name = child.value("name", "");
       if (name == "Sprite") enemy.animator = findComponent(child, "Animator");
       if (name.ends_with("Remains")) enemy.remains = &child;
     }
+  }
   return out;
 }
 
@@ -112,6 +116,35 @@ TEST(EnemyLooksTest, WalkersStandOnTheGroundAndLeaveRemainsDrawnFromTheirLook) {
     float height = sprite->at("size")[1], pivot = sprite->at("pivot")[1];
     float deadFeet = y - pivot * height + static_cast<float>(look.height - shapeBottom(look, dead) + 1) / kPixelsPerUnit;
     EXPECT_NEAR(deadFeet, footLine, 1.01f / kPixelsPerUnit) << "the remains float or sink";
+  }
+}
+
+void collectLookReferences(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (s.starts_with("art/") && (ek::isLookPath(s) || s.find(".look#") != std::string::npos)) out.insert(s);
+  } else if (j.is_structured()) {
+    for (const auto& item : j) collectLookReferences(item, out);
+  }
+}
+
+TEST(GameLooksTest, EveryLookTheDataNamesExistsAndHasTheFrameNamed) {
+  fs::path data = ektest::sourceDir() / "data";
+  std::set<std::string> refs;
+  for (const char* folder : {"templates", "scenes"})
+    for (const auto& entry : fs::recursive_directory_iterator(data / folder))
+      if (entry.path().extension() == ".json") collectLookReferences(nlohmann::json::parse(std::ifstream(entry.path())), refs);
+  ASSERT_GE(refs.size(), 30u);
+  for (const auto& ref : refs) {
+    SCOPED_TRACE(ref);
+    auto hash = ref.find('#');
+    const ek::PixelLook* look = nullptr;
+    ASSERT_NO_THROW(look = &ek::loadPixelLook(data, ref.substr(0, hash)));
+    if (hash == std::string::npos) continue;
+    std::string cell = ref.substr(hash + 1);
+    bool number = !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (number) EXPECT_LT(std::stoul(cell), look->frames.size());
+    else EXPECT_GE(look->frameIndex(cell), 0) << "no frame or clip of that name";
   }
 }
 
