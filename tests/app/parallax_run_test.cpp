@@ -2,6 +2,7 @@
 // the floor's theme moves by its factor times the hero's walk, so on screen the far layers drift
 // back slowly and the near ones faster, while the floor itself passes at the camera's pace. Two
 // screenshots, one at each end of the walk, show the background changed under an unchanged HUD.
+// Behind it all, thin clouds hung under the camera drift across the sky while the view stands.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,12 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/camera/camera_controller.h"
 #include "game/camera/parallax_controller.h"
+#include "game/camera/texture_offset.h"
 #include "game/player/player_controller.h"
 #include "game/ui/hud.h"
 #include "support/game_run.h"
@@ -98,5 +102,27 @@ TEST_P(ParallaxRunTest, FarLayersDriftSlowerThanNearOnesAsTheHeroWalks) {
 
 INSTANTIATE_TEST_SUITE_P(Floors, ParallaxRunTest, ::testing::Values("Floor1", "Floor130"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST(CloudsRunTest, TheCloudsHangUnderTheCameraAndDriftAcrossTheSkyWhileTheViewStands) {
+  ektest::GameRun run;
+  run.start("Floor6");
+  run.seconds(3);  // the clouds hang under the camera after 1 s; the camera settles
+  auto* clouds = run.world->findObjectOfType<TextureOffset>();
+  ASSERT_NE(clouds, nullptr);
+  ek::Transform* holder = clouds->transform().parent();
+  ASSERT_TRUE(holder && holder->parent());
+  EXPECT_EQ(&holder->parent()->gameObject(), &ek::Camera::main()->gameObject()) << "under the main camera";
+
+  auto* sprite = clouds->gameObject().getComponent<ek::SpriteRenderer>();
+  ek::Vec2 camera = ek::Camera::main()->transform().position().xy();
+  float offset = sprite->textureOffset.x;
+  Picture before(run.screenshot("clouds-Floor6-early"));
+  run.seconds(10);
+  Picture after(run.screenshot("clouds-Floor6-later"));
+  ASSERT_EQ(ek::Camera::main()->transform().position().xy(), camera) << "the view stood still";
+  EXPECT_NEAR(sprite->textureOffset.x - offset, 10 * clouds->scrollSpeed, 1e-3);
+  ASSERT_TRUE(before.ok() && after.ok());
+  EXPECT_GT(differingPixels(before, after, 0, 0, before.width(), 120), 200) << "the clouds moved in the sky";
+}
 
 }  // namespace
