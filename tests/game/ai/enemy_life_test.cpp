@@ -17,12 +17,8 @@ class EnemyLifeTest : public enemytest::EnemyFixture {
   static json sleeper(const std::string& name, json controller, ek::Vec2 at = {10, 1}) {
     return enemy(name, at, {std::move(controller), component("ProbeA", {{"initialState", true}})});
   }
-  int souls() {
-    int n = 0;
-    for (SoulController* soul : world->findObjectsOfType<SoulController>())
-      if (soul->active) ++n;
-    return n;
-  }
+  /// Souls dropped so far (they rest a moment before they home in).
+  int souls() { return static_cast<int>(world->findObjectsOfType<SoulController>().size()); }
 };
 
 TEST_F(EnemyLifeTest, AwakeModesWakeOnTimeAndOnlyAwakeEnemiesCarryTheEnemyTag) {
