@@ -17,8 +17,12 @@ class EnemyLifeTest : public enemytest::EnemyFixture {
   static json sleeper(const std::string& name, json controller, ek::Vec2 at = {10, 1}) {
     return enemy(name, at, {std::move(controller), component("ProbeA", {{"initialState", true}})});
   }
-  /// Souls dropped so far (they rest a moment before they home in).
-  int souls() { return static_cast<int>(world->findObjectsOfType<SoulController>().size()); }
+  int souls() {
+    int n = 0;
+    // A dropped soul rests a moment before it homes in: count it from the moment it is out.
+    for (SoulController* soul : world->findObjectsOfType<SoulController>()) n += !soul->gameObject().isDestroyed();
+    return n;
+  }
 };
 
 TEST_F(EnemyLifeTest, AwakeModesWakeOnTimeAndOnlyAwakeEnemiesCarryTheEnemyTag) {
