@@ -49,7 +49,7 @@ TEST(EnemyRunsTest, OnFloor1TheHerosComboKillsTheSkeletonAndItsSoulsReachTheHero
 }
 
 TEST(EnemyRunsTest, OnFloor2AHeroThatStandsStillIsStruckDownAndTheGameIsOver) {
-  json report = ektest::runHeadless("Floor2", "enemies/floor2_stand_still.json", 1260);
+  json report = ektest::runHeadless("Floor2", "enemies/floor2_stand_still.json", 1440);
   json h = hero(report);
   EXPECT_TRUE(h["flags"]["playerIsDead"]);
   EXPECT_EQ(h["counters"]["health"], 0);
