@@ -42,6 +42,7 @@ class HudScreenshotTest : public ektest::WorldFixture, public ::testing::WithPar
     std::filesystem::create_directories(saveDir());
     std::filesystem::path file = saveDir() / ("hud-" + name + ".png");
     EXPECT_TRUE(world->system<ek::RenderSystem>()->saveScreenshot(file));
+    ektest::keepForLooking(file);
     return Picture(file);
   }
   HUD* hud = nullptr;
