@@ -15,4 +15,4 @@ namespace ek {
 /// right-to-left letters comes back unchanged.
 std::string visualOrder(std::string_view line);
 
-} // namespace ek
+}  // namespace ek

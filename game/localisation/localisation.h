@@ -23,38 +23,38 @@
 class Localisation : public ek::Component {
   EK_COMPONENT(Localisation)
 
-public:
-  static constexpr const char *kTemplatePath = "Game/Localisation";
+ public:
+  static constexpr const char* kTemplatePath = "Game/Localisation";
   /// Under the data folder.
-  static constexpr const char *kFolder = "locale";
-  static constexpr const char *kFallbackLanguage = "en";
+  static constexpr const char* kFolder = "locale";
+  static constexpr const char* kFallbackLanguage = "en";
 
   /// The localisation, found or created from its template.
-  static Localisation *instance();
+  static Localisation* instance();
   /// The text of `term` in the current language, else in English; empty when
   /// neither has it.
   static std::string Term(std::string_view term);
 
   void awake() override;
-  void report(nlohmann::json &entry) const override;
+  void report(nlohmann::json& entry) const override;
 
   /// Switches to the language with code `code`; false (and English) when there
   /// is no readable catalogue for it.
-  bool SetLanguage(const std::string &code);
+  bool SetLanguage(const std::string& code);
   /// The code of the language in force.
-  const std::string &language() const { return language_; }
+  const std::string& language() const { return language_; }
   /// The languages the player can choose, as (code, own name), English first.
   std::vector<std::pair<std::string, std::string>> Languages() const;
   /// Goes up by one with every change of language: texts compare it to know
   /// when to look their terms up again.
   int revision() const { return revision_; }
   /// What was wrong with the catalogues (empty when every one was good).
-  const std::vector<std::string> &problems() const { return problems_; }
+  const std::vector<std::string>& problems() const { return problems_; }
 
   /// The text of `term` in the current language, else English, else null.
-  const std::string *Find(std::string_view term) const;
+  const std::string* Find(std::string_view term) const;
 
-private:
+ private:
   void readCatalogues();
   std::map<std::string, TextCatalogue, std::less<>> catalogues_;
   std::string language_ = kFallbackLanguage;

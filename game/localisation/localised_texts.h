@@ -18,22 +18,22 @@
 class LocalisedTexts : public ek::Component {
   EK_COMPONENT(LocalisedTexts)
 
-public:
+ public:
   /// Path of a Text below this object → term.
   nlohmann::json terms = nlohmann::json::object();
 
-  void declareFields(ek::Fields &f) override { f("terms", terms); }
+  void declareFields(ek::Fields& f) override { f("terms", terms); }
   /// The texts shown now, by term.
-  void report(nlohmann::json &entry) const override;
+  void report(nlohmann::json& entry) const override;
   void awake() override;
   void onEnable() override { apply(); }
   void update() override;
 
-private:
+ private:
   struct Entry {
     ek::Handle<ek::Text> text;
     std::string term;
-    std::string written; // the template's own text
+    std::string written;  // the template's own text
   };
   void apply();
   std::vector<Entry> entries_;

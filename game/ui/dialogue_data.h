@@ -13,9 +13,7 @@ struct DialogueData {
   float duration = 1;
   bool said = false;
 
-  void declareFields(ek::Fields &f) {
-    f("dialogueId", dialogueId)("duration", duration)("said", said);
-  }
+  void declareFields(ek::Fields& f) { f("dialogueId", dialogueId)("duration", duration)("said", said); }
 
   bool Said() const { return said; }
   void PutAsSaid() { said = true; }

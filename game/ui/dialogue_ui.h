@@ -23,12 +23,10 @@
 #include "game/ui/dialogue_data.h"
 #include "game/ui/world_label.h"
 
-class DialogueUI : public ek::Component,
-                   public ISceneStateReporter,
-                   public IPlayerStateReporter {
+class DialogueUI : public ek::Component, public ISceneStateReporter, public IPlayerStateReporter {
   EK_COMPONENT(DialogueUI)
 
-public:
+ public:
   /// The bubble's centre above the hero's position, world units.
   static constexpr float kAboveHero = 2.6f;
   /// Seconds before a line starts typing.
@@ -52,10 +50,10 @@ public:
   SceneId fromScene = SceneId::MainScreen;
 
   /// The bubble that survived a reload of its scene, if any.
-  static DialogueUI *instance();
+  static DialogueUI* instance();
 
-  void declareFields(ek::Fields &f) override;
-  void report(nlohmann::json &entry) const override;
+  void declareFields(ek::Fields& f) override;
+  void report(nlohmann::json& entry) const override;
   void awake() override;
   void update() override;
 
@@ -68,12 +66,12 @@ public:
   /// Shows line `currentIndex` and moves past it; fades out after the last.
   void MoveToNextDialogue();
   /// Types `data` out (after a short wait); with none, fades out.
-  void UpdateCanvas(const DialogueData *data);
+  void UpdateCanvas(const DialogueData* data);
   /// One time in four, the next death remark not said yet; after the last,
   /// starts over (saying nothing that time).
   void ShowPlayerDeadDialogue();
 
-private:
+ private:
   ek::Routine _Appear(std::string term, float duration);
   void fadeIn();
   void fadeOut();

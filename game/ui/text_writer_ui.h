@@ -14,7 +14,7 @@
 class TextWriterUI : public ek::Component {
   EK_COMPONENT(TextWriterUI)
 
-public:
+ public:
   /// Seconds between two letters.
   static constexpr float kLetterSeconds = 0.03f;
   /// A tick of the writing sound every this many letters.
@@ -24,21 +24,18 @@ public:
   ek::Handle<ek::Text> textUI;
   std::string writeTextSfx;
 
-  void declareFields(ek::Fields &f) override {
-    f("textUI", textUI)("writeTextSfx", writeTextSfx);
-  }
+  void declareFields(ek::Fields& f) override { f("textUI", textUI)("writeTextSfx", writeTextSfx); }
 
   void ClearText();
   /// Starts typing `text` (after emptying the field).
-  void WriteText(const std::string &text);
+  void WriteText(const std::string& text);
   /// The typing routine, for callers that wait for its end.
   ek::Routine _WriteText(std::string text);
 
   /// Empties `field` and types `text` into it; ends after the last letter.
   /// Stops early, silently, when the field is destroyed.
-  static ek::Routine TypeOut(ek::Handle<ek::Text> field, std::string text,
-                             std::string sfx);
+  static ek::Routine TypeOut(ek::Handle<ek::Text> field, std::string text, std::string sfx);
 
-private:
-  ek::Text *field();
+ private:
+  ek::Text* field();
 };

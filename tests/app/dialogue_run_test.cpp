@@ -3,10 +3,10 @@
 // Hebrew chosen in the settings the title menu reads in Hebrew.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/options.h"
@@ -19,12 +19,10 @@ namespace fs = std::filesystem;
 /// The report of a headless run of `frames` frames from the title with
 /// `settings` as the player's settings file (and `script` as input, when
 /// given); a screenshot of the last frame is written to `screenshot`.
-nlohmann::json runWithSettings(const nlohmann::json &settings,
-                               const std::string &script, int frames,
-                               const fs::path &screenshot) {
+nlohmann::json runWithSettings(const nlohmann::json& settings, const std::string& script, int frames,
+                               const fs::path& screenshot) {
   ek::Log::global().setEchoLevel(ek::LogLevel::Error);
-  fs::path folder = fs::temp_directory_path() /
-                    ("emberkeep-texts-" + std::to_string(::getpid()));
+  fs::path folder = fs::temp_directory_path() / ("emberkeep-texts-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "save");
   std::ofstream(folder / "save" / "settings.json") << settings.dump();
@@ -50,19 +48,15 @@ nlohmann::json runWithSettings(const nlohmann::json &settings,
   return report;
 }
 
-nlohmann::json firstWith(const nlohmann::json &report, const std::string &name,
-                         const char *key) {
-  for (const auto &o : ektest::reportObjects(report, name))
-    if (o.contains(key))
-      return o[key];
+nlohmann::json firstWith(const nlohmann::json& report, const std::string& name, const char* key) {
+  for (const auto& o : ektest::reportObjects(report, name))
+    if (o.contains(key)) return o[key];
   return nullptr;
 }
 
 TEST(DialogueRunTest, AfterTheDoorToFloor2TheHerosBubbleTypesItsLine) {
-  fs::path shot = fs::temp_directory_path() /
-                  ("emberkeep-bubble-" + std::to_string(::getpid()) + ".png");
-  nlohmann::json report = runWithSettings(
-      {{"language", "en"}}, "hud/title_to_floor2.json", 60 * 18, shot);
+  fs::path shot = fs::temp_directory_path() / ("emberkeep-bubble-" + std::to_string(::getpid()) + ".png");
+  nlohmann::json report = runWithSettings({{"language", "en"}}, "hud/title_to_floor2.json", 60 * 18, shot);
   ASSERT_EQ(report["scene"], "Floor2");
   nlohmann::json bubble = firstWith(report, "DialogueUI", "dialogue");
   ASSERT_TRUE(bubble.is_object()) << "Floor2 has the hero's bubble";
@@ -78,8 +72,7 @@ TEST(DialogueRunTest, AfterTheDoorToFloor2TheHerosBubbleTypesItsLine) {
 }
 
 TEST(DialogueRunTest, WithHebrewChosenTheTitleMenuReadsInHebrew) {
-  fs::path shot = fs::temp_directory_path() /
-                  ("emberkeep-title-he-" + std::to_string(::getpid()) + ".png");
+  fs::path shot = fs::temp_directory_path() / ("emberkeep-title-he-" + std::to_string(::getpid()) + ".png");
   nlohmann::json report = runWithSettings({{"language", "he"}}, "", 40, shot);
   ASSERT_EQ(report["scene"], "MainScreen");
   nlohmann::json texts = firstWith(report, "MainScreenUI", "localisedTexts");
@@ -94,4 +87,4 @@ TEST(DialogueRunTest, WithHebrewChosenTheTitleMenuReadsInHebrew) {
   fs::remove(shot);
 }
 
-} // namespace
+}  // namespace
