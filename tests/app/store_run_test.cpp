@@ -47,7 +47,10 @@ TEST(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
   ASSERT_FALSE(hero.is_null());
   EXPECT_EQ(hero["counters"]["soulsNumber"], 1000 - 30 - 160) << "a small potion and a Blind Punisher";
   EXPECT_EQ(inventory["primaryWeapon"]["item"], "BlindPunisher");
-  EXPECT_EQ(hands["weapon"], "items/icons.png#32") << "the new sword in the hero's hand";
+  EXPECT_EQ(hands["weapon"], "BlindPunisher") << "the new sword in the hero's hand";
+  EXPECT_TRUE(hands["weaponDrawn"].get<std::string>().starts_with("art/weapons/Sword.look#BlindPunisher/"))
+      << hands << ": drawn in its own colours, and no other sword (the body holds none)";
+  EXPECT_TRUE(hands["shieldDrawn"].get<std::string>().starts_with("art/weapons/Shield.look#WoodenShield/")) << hands;
   EXPECT_EQ(inventory["acquired"].size(), 1u) << "the potion left the bag for its slot";
   EXPECT_EQ(inventory["potions"][0]["item"], "Empty") << "and was drunk";
   EXPECT_TRUE(firstRow["isRecovering"]) << "the row shows its cool-down";
