@@ -1,5 +1,6 @@
 // The sounds the game ships: every clip the templates and scenes name exists and decodes,
-// effects are short, and each song is exactly its bars long with no click where it loops.
+// effects are short, each song is exactly its bars long with no click where it loops, and
+// the title scene plays its song.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/game_app.h"
+#include "app/options.h"
+#include "game/audio/audio_manager.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -85,6 +89,32 @@ TEST(SoundFilesTest, SongsAreTheirBarsLongAndLoopWithoutAClick) {
     ++songs;
   }
   EXPECT_GE(songs, 3);
+}
+
+TEST(TitleSoundTest, TheTitleScenePlaysTheTitleSong) {
+  ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+  fs::path dir = fs::temp_directory_path() / ("emberkeep-title-song-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  AppOptions options = parseOptions({"--headless", "--frames", "30", "--report", (dir / "report.json").string(), "--data",
+                                     (ektest::sourceDir() / "data").string(), "--save-dir", (dir / "save").string()});
+  ASSERT_EQ(runGame(options), 0);
+  nlohmann::json report = nlohmann::json::parse(std::ifstream(dir / "report.json"));
+  std::string music;
+  for (const auto& o : report["objects"])
+    if (o["name"] == "Music") music = o["audio"].value("playing", false) ? o["audio"].value("clip", "") : "";
+  EXPECT_EQ(music, "music/title.wav");
+  fs::remove_all(dir);
+}
+
+class HeroRemainsSoundTest : public ektest::WorldFixture {};
+
+TEST_F(HeroRemainsSoundTest, TheRemainsTheHeroLeavesSoundItsDeathOnce) {
+  loadScene("Empty", {{"objects", nlohmann::json::array()}});
+  ASSERT_NE(world->instantiateOrThrow("Combat/PlayerDeadBody"), nullptr);
+  stepSeconds(2);
+  AudioManager* audio = AudioManager::instance();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(std::count(audio->effectsPlayed().begin(), audio->effectsPlayed().end(), "sounds/hero/death.wav"), 1);
 }
 
 }  // namespace

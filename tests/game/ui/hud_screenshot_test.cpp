@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
 #include "game/ui/hud.h"
+#include "support/hud_probe.h"
 #include "support/picture.h"
 #include "support/world_fixture.h"
 
@@ -16,11 +15,7 @@ namespace {
 
 using ektest::Picture;
 using ektest::Rgb;
-
-Rgb rgb(ek::Color c) {
-  auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-  return {byte(c.r), byte(c.g), byte(c.b)};
-}
+using ektest::measuredShare;
 
 struct HudState {
   const char* name;
@@ -46,19 +41,8 @@ class HudScreenshotTest : public ektest::WorldFixture, public ::testing::WithPar
     std::filesystem::create_directories(saveDir());
     std::filesystem::path file = saveDir() / ("hud-" + name + ".png");
     EXPECT_TRUE(world->system<ek::RenderSystem>()->saveScreenshot(file));
+    ektest::keepForLooking(file);
     return Picture(file);
-  }
-  /// Pixels of the fill's colour along the middle row of the bar's frame, over the pixels of a full
-  /// fill.
-  static float measuredShare(const Picture& shot, const StatusBarUI& bar) {
-    const auto* fill = bar.barImage->getComponent<ek::Image>();
-    const auto* frame = bar.barContainer->getComponent<ek::Image>();
-    ek::ScreenRect r = frame->screenRect();
-    int row = static_cast<int>(r.center().y);
-    int filled = 0;
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
-      filled += shot.at(x, row) == rgb(fill->color);
-    return static_cast<float>(filled) / (fill->size.x * bar.initialBarScale);
   }
   HUD* hud = nullptr;
 };
@@ -87,11 +71,17 @@ TEST_P(HudScreenshotTest, BarsShowTheirValuesAndTheIconAndTextsAreDrawn) {
     ek::ScreenRect r = (*text)->screenRect();
     EXPECT_GT(shot.countNot(background, int(r.x), int(r.y), int(r.w), int(r.h)), 10) << (*text)->text;
   }
+  // The icons share one place; only the held power-up's is drawn there.
+  ek::ScreenRect frame = hud->powerUpsImages[4]->screenRect();
   if (s.powerUp > 0) {
     ek::Image* picture =
         hud->powerUpsImages[s.powerUp]->gameObject().transform().child(0)->gameObject().getComponent<ek::Image>();
-    ek::Vec2 c = picture->screenRect().center();
-    EXPECT_EQ(shot.at(int(c.x), int(c.y)), rgb(picture->color)) << "the held power-up's icon";
+    ek::ScreenRect r = picture->screenRect();
+    Rgb behind = shot.at(int(frame.x) + 1, int(frame.y) + 1);
+    EXPECT_NE(behind, background) << "the icon's frame";
+    EXPECT_GT(shot.countNot(behind, int(r.x), int(r.y), int(r.w), int(r.h)), 20) << "the held power-up's picture";
+  } else {
+    EXPECT_EQ(shot.countNot(background, int(frame.x), int(frame.y), int(frame.w), int(frame.h)), 0) << "no icon";
   }
 }
 
