@@ -45,8 +45,8 @@ std::size_t residentBytes() {
 class FloorSoakTest : public ektest::WorldFixture {
  protected:
   /// Travels to `scene` as a portal would and waits until the hero is in play there. The
-  /// random player may have walked into a portal: its trip ends first (the controls have
-  /// stopped by then, and the game stays in play for a few seconds). A player whose hero died
+  /// random player may have walked into a portal: its trip ends first (the game then stays in
+  /// play for a few seconds). A player whose hero died
   /// in the last moments presses restart on the game-over screen.
   void travelTo(SceneId scene) {
     double inPlaySince = world->clock().time();
