@@ -16,6 +16,11 @@ constexpr float kScatterY = 0.2f;
 constexpr float kReleaseSoundChance = 0.5f;
 constexpr int kAbsorbSoundIn = 4, kAbsorbSoundOf = 9;
 
+bool isDeadHero(ek::GameObject& object) {
+  auto* hero = object.getComponent<PlayerController>();
+  return hero && hero->playerIsDead;
+}
+
 }  // namespace
 
 void SoulController::declareFields(ek::Fields& f) {
@@ -55,9 +60,7 @@ ek::GameObject* SoulController::liveTarget() {
     t = world().findWithTag(ek::enumName(targetTag));
     target_ = t;
   }
-  if (!t) return nullptr;
-  auto* hero = t->getComponent<PlayerController>();
-  return hero && hero->playerIsDead ? nullptr : t;
+  return t && !isDeadHero(*t) ? t : nullptr;
 }
 
 void SoulController::update() {
@@ -76,6 +79,8 @@ void SoulController::update() {
 void SoulController::onTriggerEnter2D(ek::Collider2D& other) {
   ek::GameObject& object = other.gameObject();
   if (!object.compareTag(ek::enumName(targetTag)) || isDestroyed() || gameObject().isDestroyed()) return;
+  // The souls a hero spills as it dies fall onto its body; they wait for its return.
+  if (isDeadHero(object)) return;
   auto* receiver = object.getComponent<ISoulReporter>();
   if (!receiver) return;
   if (world().random().range(0, kAbsorbSoundOf) < kAbsorbSoundIn) PlaySfx(absorbSfx);
