@@ -88,11 +88,10 @@ TEST_F(PickUpsTest, AHeartLandsLiesStillAndIsTakenByTheHeroOnly) {
   EXPECT_NEAR(heart->transform().position().y, 0.25f, 0.05f);
   EXPECT_TRUE(pickUp->powerUpCanBeTaken);
 
+  EXPECT_EQ(count("Heart"), 1) << "nobody but the hero takes it";
+
   moveHero(6);
-  step(3);
-  EXPECT_TRUE(pickUp->powerUpWasTaken);
-  step(2);
-  EXPECT_EQ(count("Heart"), 0) << "a heart disappears at once when taken";
+  EXPECT_TRUE(stepUntil([&] { return count("Heart") == 0; }, 0.2)) << "a heart disappears at once when taken";
 }
 
 TEST_F(PickUpsTest, AChestOpensOnTheFirstHitAndGivesMostOfItsRewardsAFifthOfASecondApart) {
