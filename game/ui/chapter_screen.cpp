@@ -7,7 +7,8 @@
 #include "game/flow/scene_helper.h"
 
 std::string LevelScreen::ToRoman(int number) {
-  static constexpr std::array<const char*, 11> kNumerals = {"I", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+  static constexpr std::array<const char*, 11> kNumerals = {"I",  "I",   "II",   "III", "IV", "V",
+                                                            "VI", "VII", "VIII", "IX",  "X"};
   return number >= 2 && number <= 10 ? kNumerals[static_cast<std::size_t>(number)] : "I";
 }
 

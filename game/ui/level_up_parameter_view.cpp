@@ -68,8 +68,9 @@ void PlayerParameterView::SetFactor(float value) {
 void PlayerParameterView::CalculateCost() {
   LevelUpScreen* owner = screen();
   int level = owner ? owner->heroLevel : 1;
-  soulsCost = parameterValue > initialParameterValue ? static_cast<int>(factor * static_cast<float>(level * parameterValue)) : 0;
-  soulCostFuture = static_cast<int>(factor * static_cast<float>(level * (parameterValue + 1)));
+  auto price = [&](int value) { return static_cast<int>(factor * static_cast<float>(level * value)); };
+  soulsCost = parameterValue > initialParameterValue ? price(parameterValue) : 0;
+  soulCostFuture = price(parameterValue + 1);
 }
 
 void PlayerParameterView::ShowValue() {
@@ -85,5 +86,6 @@ void PlayerParameterView::ReportChange() {
 void PlayerParameterView::UpdateNextButton() {
   LevelUpScreen* owner = screen();
   if (!owner) return;
-  if (ek::GameObject* plus = nextButton.get()) plus->setActive(soulCostFuture + owner->totalSoulsCost < owner->playerSouls);
+  if (ek::GameObject* plus = nextButton.get())
+    plus->setActive(soulCostFuture + owner->totalSoulsCost < owner->playerSouls);
 }

@@ -52,7 +52,8 @@ LevelUpScreen* LevelUpScreen::instance() { return ek::singletonInstance<LevelUpS
 void LevelUpScreen::declareFields(ek::Fields& f) {
   f("canvasFadeEffect", canvasFadeEffect)("vitalityView", vitalityView)("enduranceView", enduranceView)(
       "strengthView", strengthView)("resistanceView", resistanceView)("parameters", parameters)(
-      "soulsCostText", soulsCostText)("heroLevelText", heroLevelText)("playerSoulsText", playerSoulsText)("levelUpButton", levelUpButton)("totalSoulsCost", totalSoulsCost)(
+      "soulsCostText", soulsCostText)("heroLevelText", heroLevelText)("playerSoulsText", playerSoulsText)(
+      "levelUpButton", levelUpButton)("totalSoulsCost", totalSoulsCost)(
       "heroLevel", heroLevel)("playerSouls", playerSouls)("vitalityCost", vitalityCost)("enduranceCost", enduranceCost)(
       "strengthCost", strengthCost)("resistanceCost", resistanceCost);
 }
@@ -134,7 +135,8 @@ void LevelUpScreen::UpdateTotalCost() {
     if (row) totalSoulsCost += row->GetSoulsCost();
   if (ek::Text* text = soulsCostText.get()) text->text = std::to_string(totalSoulsCost);
   ek::logInfo("level-up total ", totalSoulsCost, " of ", playerSouls, " souls");
-  if (ek::GameObject* button = levelUpButton.get()) button->setActive(totalSoulsCost > 0 && playerSouls >= totalSoulsCost);
+  if (ek::GameObject* button = levelUpButton.get())
+    button->setActive(totalSoulsCost > 0 && playerSouls >= totalSoulsCost);
 }
 
 void LevelUpScreen::OnLevelUpClick() {
@@ -153,7 +155,8 @@ void LevelUpScreen::OnLevelUpClick() {
       ->SetMessage("Are you Sure?")
       ->SetNegativeButton("No",
                           [box, self] {
-                            if (LevelUpScreen* screen = self.get(); screen && !screen->isClosing()) screen->OnLeaveClick();
+                            if (LevelUpScreen* screen = self.get(); screen && !screen->isClosing())
+                              screen->OnLeaveClick();
                             if (DialogUI* d = box.get()) d->HideDialog();
                           })
       ->SetPositiveButton("Yes", [box, self] {

@@ -20,8 +20,8 @@ FirePlaceController* FirePlaceController::instance() {
 
 void FirePlaceController::declareFields(ek::Fields& f) {
   f("active", active)("fire", fire)("effect", effect)("effectSfx", effectSfx)("playerChecker", playerChecker)(
-      "movementDirection_x", movementDirection_x)("movementDirection_y", movementDirection_y)("gameStarted", gameStarted)(
-      "initialPosition_x", initialPosition_x)("initialPosition_y", initialPosition_y)("moveSpeed", moveSpeed);
+      "movementDirection_x", movementDirection_x)("movementDirection_y", movementDirection_y)(
+      "gameStarted", gameStarted)("initialPosition_x", initialPosition_x)("initialPosition_y", initialPosition_y)("moveSpeed", moveSpeed);
 }
 
 void FirePlaceController::report(nlohmann::json& entry) const {

@@ -110,4 +110,39 @@ TEST_F(FirePlaceTest, TheFireGoesOutTheScreenOpensAndAfterItClosesTheFireIsLitAn
   EXPECT_NE(save->LoadPlayerPosition(), (ek::Vec3{42, 42, 0}));
 }
 
+// Back at the checkpoint after a game over, the lost souls wait where the hero fell: one
+// pick-up per ten souls carried, so 35 souls come back as 30.
+TEST_F(FirePlaceTest, DyingWith35SoulsAndComingBackToTheCheckpointRestoresSoulsWorth30) {
+  loadFloorWithFire(0.6f);
+  pressDown();
+  ASSERT_TRUE(stepUntil([&] { return screen() != nullptr; }, 3));
+  screen()->OnLeaveClick();
+  ASSERT_TRUE(stepUntil([&] { return fire->active && hero->isControlable; }, 5));
+  ek::Vec3 checkpoint = save->LoadPlayerPosition();
+
+  hero->UpdatePosition(6, 1);
+  step(20);
+  hero->setSoulsNumber(35);
+  hero->TakeDamage(1000);
+  ASSERT_TRUE(hero->playerIsDead);
+  stepSeconds(3);
+  EXPECT_EQ(hero->soulsNumber, 0) << "the souls spilt onto the body stay there";
+
+  GameManager::instance()->RestartGame();
+  ASSERT_TRUE(stepUntil([&] { return !hero->playerIsDead && GameManager::instance()->InGame(); }, 10));
+  EXPECT_NEAR(hero->transform().position().x, checkpoint.x, 0.05f) << "back at the checkpoint";
+  EXPECT_EQ(hero->soulsNumber, 0);
+  int waiting = 0;
+  for (const auto& soul : world->objects()) {
+    bool whereTheHeroFell = std::fabs(soul->transform().position().x - 6) <= 1.01f;  // they scatter by a unit
+    if (!soul->isDestroyed() && soul->name == "Soul" && whereTheHeroFell) ++waiting;
+  }
+  EXPECT_EQ(waiting, 3) << "three souls lie where the hero fell";
+
+  ASSERT_TRUE(stepUntil([&] { return hero->soulsNumber == 30; }, 5)) << "the hero is near enough for them to come";
+  stepSeconds(1);
+  EXPECT_EQ(hero->soulsNumber, 30);
+  EXPECT_EQ(save->LoadWorldSoulsNumber(), 0) << "given back once";
+}
+
 }  // namespace
