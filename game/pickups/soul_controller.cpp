@@ -3,8 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "game/audio/sfx.h"
-#include "game/flow/state_reporters.h"
-#include "game/player/player_controller.h"
 
 namespace {
 
@@ -15,11 +13,6 @@ constexpr float kScatterY = 0.2f;
 // Chances of the release and absorption sounds.
 constexpr float kReleaseSoundChance = 0.5f;
 constexpr int kAbsorbSoundIn = 4, kAbsorbSoundOf = 9;
-
-bool isDeadHero(ek::GameObject& object) {
-  auto* hero = object.getComponent<PlayerController>();
-  return hero && hero->playerIsDead;
-}
 
 }  // namespace
 
@@ -60,7 +53,7 @@ ek::GameObject* SoulController::liveTarget() {
     t = world().findWithTag(ek::enumName(targetTag));
     target_ = t;
   }
-  return t && !isDeadHero(*t) ? t : nullptr;
+  return heroIsDead_ ? nullptr : t;
 }
 
 void SoulController::update() {
@@ -80,7 +73,7 @@ void SoulController::onTriggerEnter2D(ek::Collider2D& other) {
   ek::GameObject& object = other.gameObject();
   if (!object.compareTag(ek::enumName(targetTag)) || isDestroyed() || gameObject().isDestroyed()) return;
   // The souls a hero spills as it dies fall onto its body; they wait for its return.
-  if (isDeadHero(object)) return;
+  if (heroIsDead_) return;
   auto* receiver = object.getComponent<ISoulReporter>();
   if (!receiver) return;
   if (world().random().range(0, kAbsorbSoundOf) < kAbsorbSoundIn) PlaySfx(absorbSfx);

@@ -76,6 +76,20 @@ TEST_F(PickUpsTest, ASoulWaitsForTheHeroToComeNearThenFliesToItAndIsAbsorbedOnce
   EXPECT_EQ(count("Soul"), 0);
 }
 
+TEST_F(PickUpsTest, ASoulWaitsWhileTheHeroIsDeadAndFliesOnceItIsBack) {
+  loadFloor({});
+  ek::GameObject* soul = world->instantiate("Soul/Soul", {4, 1, 0});
+  ASSERT_NE(soul, nullptr);
+  soul->getComponent<SoulController>()->ActivateOnWorld();
+  world->broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerDead(); }, "OnPlayerDead");
+  stepSeconds(3);
+  EXPECT_EQ(hero().souls, 0) << "no soul flies to a dead hero";
+  EXPECT_EQ(count("Soul"), 1);
+
+  world->broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerReborn(); }, "OnPlayerReborn");
+  EXPECT_TRUE(stepUntil([&] { return hero().souls > 0; }, 3));
+}
+
 TEST_F(PickUpsTest, AHeartLandsLiesStillAndIsTakenByTheHeroOnly) {
   loadFloor({});
   ek::GameObject* heart = world->instantiate("PowerUps/PickUps/Heart", {6, 3, 0});
