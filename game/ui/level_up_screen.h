@@ -4,7 +4,8 @@
 /// only when the total can be paid. Confirming asks "Are you Sure?"; "Yes" pays, stores the
 /// attributes and the grown maxima, heals the hero and may raise its level; "No" and the leave
 /// button (or "Cancel") keep the souls. Either way the screen fades out, destroys itself and
-/// tells every ILevelUpScreenReporter. Made from its template on each use.
+/// tells every ILevelUpScreenReporter. The hero's death closes it too. Made from its template on
+/// each use.
 
 #include <vector>
 
@@ -12,9 +13,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/effects/canvas_fade_effect.h"
+#include "game/flow/state_reporters.h"
 #include "game/ui/level_up_parameter_view.h"
 
-class LevelUpScreen : public ek::Component, public PlayerParameterReporter {
+class LevelUpScreen : public ek::Component, public PlayerParameterReporter, public IPlayerStateReporter {
   EK_COMPONENT(LevelUpScreen)
 
  public:
@@ -63,6 +65,10 @@ class LevelUpScreen : public ek::Component, public PlayerParameterReporter {
   /// Fades out, destroys the screen and tells the checkpoint. Once.
   void HideScreen();
   void OnUpdateParameter() override { UpdateTotalCost(); }
+  /// A hero killed while kneeling buys nothing: the screen closes without saving.
+  void OnPlayerDead() override { HideScreen(); }
+  void OnPlayerReborn() override {}
+  void OnExitDoor() override {}
   /// Pays the total and applies the chosen attributes (the confirmation's "Yes").
   void LevelUp();
 

@@ -102,7 +102,8 @@ ek::Routine FirePlaceController::_ShowFirePlace() {
   active = true;
 }
 
+// A hero killed while kneeling does not rise: the restart reloads the floor and its fire.
 ek::Routine FirePlaceController::_FinishPray() {
   co_await ek::Wait(kBeforeRiseSeconds);
-  if (PlayerController* hero = PlayerController::instance()) hero->FinishPray();
+  if (PlayerController* hero = PlayerController::instance(); hero && !hero->playerIsDead) hero->FinishPray();
 }

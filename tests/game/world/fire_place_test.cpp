@@ -110,6 +110,22 @@ TEST_F(FirePlaceTest, TheFireGoesOutTheScreenOpensAndAfterItClosesTheFireIsLitAn
   EXPECT_NE(save->LoadPlayerPosition(), (ek::Vec3{42, 42, 0}));
 }
 
+TEST_F(FirePlaceTest, AHeroKilledWhileKneelingBuysNothingAndDoesNotRise) {
+  loadFloorWithFire(0.6f);
+  hero->setSoulsNumber(500);
+  pressDown();
+  ASSERT_TRUE(stepUntil([&] { return screen() != nullptr; }, 3));
+  screen()->vitalityView->OnClickNextLevel();
+  hero->TakeDamage(1000);
+  ASSERT_TRUE(hero->playerIsDead);
+  ASSERT_TRUE(stepUntil([&] { return screen() == nullptr; }, 2)) << "the screen goes with the hero";
+  stepSeconds(2);
+  EXPECT_EQ(save->LoadVitality(), 10) << "nothing bought";
+  EXPECT_EQ(save->LoadHeroLevel(), 1);
+  EXPECT_NE(hero->animatorController->currentAnimation, AnimationId::PrayFinish);
+  EXPECT_FALSE(fire->active) << "the fire stays out until the restart reloads the floor";
+}
+
 // Back at the checkpoint after a game over, the lost souls wait where the hero fell: one
 // pick-up per ten souls carried, so 35 souls come back as 30.
 TEST_F(FirePlaceTest, DyingWith35SoulsAndComingBackToTheCheckpointRestoresSoulsWorth30) {
