@@ -67,7 +67,6 @@
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
 #include "game/ui/dialogue_ui.h"
-#include "game/ui/text_writer_ui.h"
 #include "game/ui/focus_scroller.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hero_inventory_ui.h"
@@ -152,7 +151,6 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<PlayerParameterView>();
   registry.add<LevelScreen>();
   registry.add<HandIndicatorController>();
-  registry.add<TextWriterUI>();
   registry.add<AnimationSfx>();
   registry.add<AudioManager>();
   registry.add<AnimatorController>();
