@@ -117,6 +117,9 @@ void HUD::AppendText(const std::string& text) {
 void HUD::OnLoadSceneStart() {
   SaveSystem* save = SaveSystem::instance();
   if (!save) return;
+  // A HUD that never read the slot (its floor was not reached through a load) takes the slot's
+  // time first, so that it never stores a younger game over the saved one.
+  takeSavedPlayTime(*save);
   try {
     save->SaveTimePlaying(timePlaying);
   } catch (const SaveFileError& e) {
@@ -125,6 +128,15 @@ void HUD::OnLoadSceneStart() {
 }
 
 void HUD::OnNewSceneLoaded() {
-  if (timePlaying != 0) return;
-  if (SaveSystem* save = SaveSystem::instance()) timePlaying = save->LoadTimePlaying();
+  if (SaveSystem* save = SaveSystem::instance()) takeSavedPlayTime(*save);
+}
+
+void HUD::takeSavedPlayTime(SaveSystem& save) {
+  // Once per run. The HUD is created with the hero, while the first floor loads, and a game
+  // started from the title is in the in-game state then: the counter has already run a few
+  // frames when the load is announced. The saved time is therefore added rather than taken
+  // only while the counter is exactly 0, which would start every session from nothing.
+  if (playTimeRead_) return;
+  playTimeRead_ = true;
+  timePlaying += save.LoadTimePlaying();
 }

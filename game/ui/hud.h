@@ -3,7 +3,7 @@
 /// power-up), the hero's level, hearts and souls, the held power-up's icon and a floor title that
 /// fades in and out. It only shows what it is told, except for the play-time counter of the current
 /// game, which it keeps: counted while in game, stored in the save slot when a scene load starts
-/// and read back after the first load.
+/// and, once per run, added to the time the slot had saved after the first load.
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/flow/state_reporters.h"
 #include "game/ui/status_bar_ui.h"
+
+class SaveSystem;
 
 class HUD : public ek::Component, public ISceneStateReporter {
   EK_COMPONENT(HUD)
@@ -77,9 +79,15 @@ class HUD : public ek::Component, public ISceneStateReporter {
   /// Appends to the debug line.
   void AppendText(const std::string& text);
 
+  /// Stores the play time in the current save slot.
   void OnLoadSceneStart() override;
+  /// After the first load of the run, counts on from the slot's saved play time.
   void OnNewSceneLoaded() override;
 
  private:
   void hidePowerUpIcons();
+  /// Adds the current slot's saved play time to the counter, the first time it is called.
+  void takeSavedPlayTime(SaveSystem& save);
+
+  bool playTimeRead_ = false;
 };
