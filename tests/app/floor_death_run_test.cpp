@@ -23,7 +23,7 @@ json hero(const json& report) {
 
 TEST(FloorDeathRunTest, TheSpikesOfFloor1KillTheHeroAndJumpRestartsIt) {
   const std::string script = "combat/floor1_spikes.json";
-  json dead = ektest::runHeadless("Floor1", script, 410);
+  json dead = ektest::runHeadless("Floor1", script, 530);
   EXPECT_EQ(dead["scene"], "Floor1");
   EXPECT_EQ(first(dead, "GameManager")["gameManager"]["gameState"], "GameOver");
   EXPECT_TRUE(first(dead, "GameOverScreen")["gameOverScreen"]["active"]);
@@ -33,7 +33,7 @@ TEST(FloorDeathRunTest, TheSpikesOfFloor1KillTheHeroAndJumpRestartsIt) {
   EXPECT_NEAR(hero(dead)["position"][0].get<float>(), 4, 0.5f) << "on the spikes from x = 4 to 6";
   EXPECT_TRUE(first(dead, "PlayerDeadBody").is_object()) << "the remains lie where it fell";
 
-  json back = ektest::runHeadless("Floor1", script, 1000);
+  json back = ektest::runHeadless("Floor1", script, 1100);
   EXPECT_EQ(back["scene"], "Floor1");
   EXPECT_EQ(first(back, "GameManager")["gameManager"]["gameState"], "InGame");
   json reborn = hero(back);
