@@ -6,6 +6,7 @@
 #include "engine/core/singleton.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_element.h"
 #include "game/flow/game_manager.h"
 #include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
@@ -35,7 +36,8 @@ HUD* HUD::existing() { return ek::World::current().findObjectOfType<HUD>(); }
 void HUD::declareFields(ek::Fields& f) {
   f("powerUpsImages", powerUpsImages)("timePlaying", timePlaying)("levelText", levelText)(
       "heroLevelText", heroLevelText)("soulsNumberText", soulsNumberText)("heartsNumberText", heartsNumberText)(
-      "infoText", infoText)("healthBar", healthBar)("spBar", spBar)("mpBar", mpBar)("canIncreaseBars", canIncreaseBars);
+      "infoText", infoText)("healthBar", healthBar)("spBar", spBar)("mpBar", mpBar)("canIncreaseBars", canIncreaseBars)(
+      "bannerMargin", bannerMargin);
 }
 
 void HUD::report(nlohmann::json& entry) const {
@@ -69,6 +71,30 @@ void HUD::UpdateMainCamera() {
 void HUD::update() {
   GameManager* game = GameManager::instance();
   if (game && game->InGameState()) timePlaying += world().clock().deltaTime();
+  // The phone build shows the advertising banner across the top of the screen unless ads are
+  // off; the HUD steps down below it so the bars stay in sight.
+  bool banner = game && game->GetPlatformId() == PlatformId::Android && !game->NoShowADS();
+  keepClearOfTheBanner(banner ? bannerMargin : 0);
+}
+
+void HUD::keepClearOfTheBanner(float margin) {
+  if (margin == bannerShift_) return;
+  shiftTopParts(transform(), margin - bannerShift_);
+  bannerShift_ = margin;
+}
+
+void HUD::shiftTopParts(ek::Transform& parent, float down) {
+  for (ek::Transform* child : parent.children()) {
+    auto* element = child->gameObject().getComponent<ek::UiElement>();
+    if (!element) continue;
+    if (element->stretch) {
+      shiftTopParts(*child, down);  // a full-screen group: its own parts hang from the screen's edges
+    } else if (element->anchor.y >= 1) {
+      ek::Vec3 at = child->localPosition();
+      at.y -= down;
+      child->setLocalPosition(at);
+    }
+  }
 }
 
 void HUD::UpdateInitialHealth(float max) { setBarMaximum(healthBar.get(), max, canIncreaseBars); }

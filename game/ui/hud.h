@@ -50,6 +50,9 @@ class HUD : public ek::Component, public ISceneStateReporter {
   ek::Handle<StatusBarUI> mpBar;
   /// Whether a bar's frame grows with its maximum.
   bool canIncreaseBars = false;
+  /// Screen pixels the parts hung from the top move down while the phone build's advertising
+  /// banner covers the top of the screen.
+  float bannerMargin = 40;
 
   void declareFields(ek::Fields& f) override;
   void report(nlohmann::json& entry) const override;
@@ -89,5 +92,10 @@ class HUD : public ek::Component, public ISceneStateReporter {
   /// Adds the current slot's saved play time to the counter, the first time it is called.
   void takeSavedPlayTime(SaveSystem& save);
 
+  /// Moves the parts hung from the top of the screen `margin` pixels down (0: back in place).
+  void keepClearOfTheBanner(float margin);
+  static void shiftTopParts(ek::Transform& parent, float down);
+
   bool playTimeRead_ = false;
+  float bannerShift_ = 0;
 };

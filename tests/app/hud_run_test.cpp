@@ -1,10 +1,13 @@
 // The HUD in the running game: on every kind of floor it is drawn from the first frame with the
-// hero's counters, and when the hero gets hurt the health bar shrinks to what is left.
+// hero's counters, when the hero gets hurt the health bar shrinks to what is left, and on the
+// phone build it stays clear of the advertising banner.
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_controller.h"
+#include "game/services/advertising.h"
 #include "game/ui/hud.h"
 #include "support/game_run.h"
 #include "support/hud_probe.h"
@@ -62,5 +65,45 @@ TEST(HudRunTest, WalkingIntoTheSpikesShrinksTheHealthBarToWhatIsLeft) {
   EXPECT_NEAR(measuredShare(shot, *hud->healthBar), left, 0.02);
   EXPECT_FLOAT_EQ(hud->health, hero->health);
 }
+
+struct BannerCase {
+  const char* platform;
+  bool bannerShown;
+};
+
+class HudBannerTest : public ::testing::TestWithParam<BannerCase> {};
+
+// The phone build's advertising banner covers the top of the screen; the HUD steps down below it.
+TEST_P(HudBannerTest, TheBarsStayInSightBelowTheAdvertisingBanner) {
+  const BannerCase& c = GetParam();
+  ektest::GameRun run(c.platform);
+  run.start("Floor1");
+  run.frames(3);
+  HUD* hud = HUD::existing();
+  ASSERT_NE(hud, nullptr);
+  Picture shot(run.screenshot(std::string("hud-banner-") + c.platform));
+  ASSERT_TRUE(shot.ok());
+
+  float barTop = hud->healthBar->barContainer->getComponent<ek::Image>()->screenRect().y;
+  Advertising* ads = Advertising::instance();
+  ASSERT_NE(ads, nullptr);
+  ek::GameObject* banner = ads->bannerPlaceholder.get();
+  bool bannerDrawn = banner && banner->activeInHierarchy();
+  EXPECT_EQ(bannerDrawn, c.bannerShown);
+  if (bannerDrawn) {
+    auto* strip = banner->getComponentInChildren<ek::Image>();
+    ASSERT_NE(strip, nullptr);
+    ek::ScreenRect r = strip->screenRect();
+    EXPECT_GE(barTop, r.y + r.h) << "the health bar starts below the banner";
+  } else {
+    EXPECT_LT(barTop, 20) << "without a banner the HUD keeps to the top";
+  }
+  EXPECT_NEAR(measuredShare(shot, *hud->healthBar), 1, 0.02) << "the full health bar is seen";
+  EXPECT_NEAR(measuredShare(shot, *hud->spBar), 1, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, HudBannerTest,
+                         ::testing::Values(BannerCase{"pc", false}, BannerCase{"android", true}),
+                         [](const auto& info) { return std::string(info.param.platform); });
 
 }  // namespace
