@@ -47,6 +47,7 @@ void AudioManager::PlaySfx(const std::string& audioClip) {
   ek::AudioSystem* audio = ek::AudioSystem::current();
   float length = audio ? static_cast<float>(audio->clip(audioClip).length) : 0.0f;
   source->playOneShot(audioClip, length);
+  if (effectsPlayed_.size() == kEffectsKept) effectsPlayed_.erase(effectsPlayed_.begin());
   effectsPlayed_.push_back(audioClip);
 }
 

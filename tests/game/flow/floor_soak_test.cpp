@@ -14,6 +14,7 @@
 #include "game/flow/scene_helper.h"
 #include "game/player/input/random_controls_script.h"
 #include "game/player/player_controller.h"
+#include "game/ui/inventory_ui.h"
 #include "support/world_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -45,6 +46,9 @@ class FloorSoakTest : public ektest::WorldFixture {
   /// random player may have walked into a portal: its trip ends first (the controls have
   /// stopped by then, and the game stays in play for a few seconds).
   void travelTo(SceneId scene) {
+    // Up by the merchant opens the store, which holds the game still until closed: the
+    // player closes it before moving on.
+    if (InventorySystem::InventoryUI* store = InventorySystem::InventoryUI::existing()) store->HideScreen();
     double inPlaySince = world->clock().time();
     ASSERT_TRUE(stepUntil([&] {
       GameManager* game = GameManager::instance();

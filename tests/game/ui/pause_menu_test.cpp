@@ -120,7 +120,7 @@ TEST_F(PauseMenuTest, SettingsFromThePauseMenuRebindWithTheNextKeyAndEscapeKeeps
   EXPECT_EQ(jump["keys"], nlohmann::json::array({"K"}));
   EXPECT_EQ(jump["pad"], nlohmann::json::array({"a"})) << "a key leaves the pad buttons alone";
 
-  settings->StartRebinding(6);  // Left, mirrored on the touch pad's axis
+  settings->StartRebinding(10);  // Left, mirrored on the touch pad's axis
   tap(SDL_SCANCODE_J);
   nlohmann::json all = SettingsController::instance()->Bindings();
   EXPECT_EQ(all["axes"]["Horizontal"]["negative"], nlohmann::json::array({"J"}));
