@@ -150,7 +150,7 @@ class Parser {
         auto it = palette_.find(c);
         if (it == palette_.end()) {
           line_ = first + y;
-          fail(std::string("letter '") + c + "' is not in the palette");
+          fail("letter '" + std::string(1, c) + "' is not in the palette");
         }
         img.pixels[y * static_cast<std::size_t>(img.width) + x] = it->second;
       }

@@ -12,6 +12,7 @@
 #include "game/ai/enemies/patrolling_enemies.h"
 #include "game/ai/enemies/risen_enemies.h"
 #include "game/ai/perception/enemy_field_vision_controller.h"
+#include "game/ai/perception/enemy_vision_profiles.h"
 #include "game/ai/states/attack/enemy_activation_state.h"
 #include "game/ai/states/attack/enemy_auto_explosion_state.h"
 #include "game/ai/states/attack/enemy_lunge_attack_states.h"
@@ -35,6 +36,7 @@ void registerEnemyComponents(ek::ComponentRegistry& registry) {
   registry.add<WeakPoint>();
   registry.add<EnemyDebugOverlay>();
   registry.add<EnemyFieldVisionController>();
+  registry.add<EnemyFieldVision::EnemyFieldVisionController>();
   registry.add<EnemyIdleState>();
   registry.add<EnemyIdleStateOne>();
   registry.add<EnemyIdleStateTwo>();
@@ -79,7 +81,7 @@ void registerEnemyComponents(ek::ComponentRegistry& registry) {
   registry.add<OrcChasePlayerState>();
   registry.add<OrcAttackState>();
   registry.add<OrcHurtState>();
-  // The captain: patrols her points, chases and strikes, and jumps over a ledge instead of
+  // The captain: patrols her points, chases and strikes, and jumps over ledges.
   registry.add<CapitanaIdleState>();
   registry.add<CapitanaPatrolStaste>();
   registry.add<CapitanaChasePlayerState>();

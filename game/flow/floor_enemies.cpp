@@ -15,13 +15,26 @@ struct Tier {
 const std::vector<Tier>& tiers() {
   static const std::vector<Tier> kTiers = {
       {1, {"Zombie", "Skeleton", "HellToad", "Worm"}},
-      {10, {"SkeletonAxe", "GhostWarrior", "KatanaSoldier", "SkeletonPurple"}},
-      {30, {"GhostWolf", "Orc", "TwistedCultist", "SkeletonStrong"}},
-      {60, {"Knight", "HatMan", "DemonShadow", "BigCultist"}},
+      {10, {"SkeletonAxe", "GhostWarrior", "KatanaSoldier", "SkeletonPurple", "SkullSpider", "FlyingDemon"}},
+      {30, {"GhostWolf", "Orc", "TwistedCultist", "SkeletonStrong", "MecaSpider", "Centinel"}},
+      {60, {"Knight", "HatMan", "DemonShadow", "BigCultist", "Capitana", "Medusa"}},
       {100, {"GoldKnight", "EvilWizard", "DemonNinja"}},
   };
   return kTiers;
 }
+
+// Kinds that walk or fly a point list, the state that reads it and the height of their points:
+// each gets two points of its own either side of where it stands.
+struct Patroller {
+  const char* kind;
+  const char* state;
+  float pointHeight;
+};
+constexpr Patroller kPatrollers[] = {{"SkullSpider", "SkullSpiderFollowPathState", 0.35f},
+                                     {"MecaSpider", "MecaSpiderFollowPointsState", 0.35f},
+                                     {"Centinel", "CentinelFlyState", 3.0f},
+                                     {"Capitana", "CapitanaPatrolStaste", 0.9f}};
+constexpr float kPatrolHalfWidth = 3;
 
 constexpr int kFloorsPerExtraEnemy = 40;
 constexpr int kMostEnemies = 6;
@@ -56,7 +69,19 @@ nlohmann::json ForFloor(int floor, float length) {
     int lowest = random.value() < 0.5f ? static_cast<int>(kinds.size()) / 2 : 0;
     const char* kind = kinds[static_cast<std::size_t>(random.range(lowest, static_cast<int>(kinds.size())))];
     float x = kClearOfPortals + span * (static_cast<float>(i) + random.range(0.2f, 0.8f)) / static_cast<float>(count);
-    objects.push_back({{"name", kind}, {"template", std::string("Enemies/") + kind}, {"position", {x, kDropHeight}}});
+    nlohmann::json enemy = {{"name", kind}, {"template", std::string("Enemies/") + kind}, {"position", {x, kDropHeight}}};
+    for (const Patroller& patroller : kPatrollers) {
+      if (std::string(kind) != patroller.kind) continue;
+      std::string points = std::string(kind) + "Points" + std::to_string(i);
+      objects.push_back({{"name", points},
+                         {"position", {x, patroller.pointHeight}},
+                         {"components", {{{"type", "WayPointsManager"}}}},
+                         {"children", {{{"name", "West"}, {"position", {-kPatrolHalfWidth, 0}}},
+                                       {{"name", "East"}, {"position", {kPatrolHalfWidth, 0}}}}}});
+      enemy["fields"] = {{patroller.state, {{"wayPointsManager", "/" + points}}}};
+      if (patroller.pointHeight > kDropHeight) enemy["position"] = {x, patroller.pointHeight};
+    }
+    objects.push_back(std::move(enemy));
   }
   return objects;
 }

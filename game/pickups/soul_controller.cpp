@@ -3,8 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "game/audio/sfx.h"
-#include "game/flow/state_reporters.h"
-#include "game/player/player_controller.h"
 
 namespace {
 
@@ -55,9 +53,7 @@ ek::GameObject* SoulController::liveTarget() {
     t = world().findWithTag(ek::enumName(targetTag));
     target_ = t;
   }
-  if (!t) return nullptr;
-  auto* hero = t->getComponent<PlayerController>();
-  return hero && hero->playerIsDead ? nullptr : t;
+  return heroIsDead_ ? nullptr : t;
 }
 
 void SoulController::update() {

@@ -7,13 +7,14 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/combat/tag_id.h"
+#include "game/flow/state_reporters.h"
 
 namespace ek {
 class Collider2D;
 class Transform;
 }  // namespace ek
 
-class SoulController : public ek::Component {
+class SoulController : public ek::Component, public IPlayerStateReporter {
   EK_COMPONENT(SoulController)
 
  public:
@@ -39,10 +40,17 @@ class SoulController : public ek::Component {
   /// Releases a soul restored where the hero died: the same, in silence.
   void ActivateOnWorld();
 
+  // A soul does not fly to a dead hero; the hero tells when it dies and comes back.
+  void OnPlayerDead() override { heroIsDead_ = true; }
+  void OnPlayerReborn() override { heroIsDead_ = false; }
+  void OnExitDoor() override {}
+
  private:
   void scatter();
   ek::Routine _Activate();
   ek::GameObject* liveTarget();
+
+  bool heroIsDead_ = false;
 
   ek::Handle<ek::GameObject> target_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/singleton.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_element.h"
 #include "game/flow/game_manager.h"
 #include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
@@ -35,7 +36,8 @@ HUD* HUD::existing() { return ek::World::current().findObjectOfType<HUD>(); }
 void HUD::declareFields(ek::Fields& f) {
   f("powerUpsImages", powerUpsImages)("timePlaying", timePlaying)("levelText", levelText)(
       "heroLevelText", heroLevelText)("soulsNumberText", soulsNumberText)("heartsNumberText", heartsNumberText)(
-      "infoText", infoText)("healthBar", healthBar)("spBar", spBar)("mpBar", mpBar)("canIncreaseBars", canIncreaseBars);
+      "infoText", infoText)("healthBar", healthBar)("spBar", spBar)("mpBar", mpBar)("canIncreaseBars", canIncreaseBars)(
+      "bannerMargin", bannerMargin);
 }
 
 void HUD::report(nlohmann::json& entry) const {
@@ -69,6 +71,30 @@ void HUD::UpdateMainCamera() {
 void HUD::update() {
   GameManager* game = GameManager::instance();
   if (game && game->InGameState()) timePlaying += world().clock().deltaTime();
+  // The phone build shows the advertising banner across the top of the screen unless ads are
+  // off; the HUD steps down below it so the bars stay in sight.
+  bool banner = game && game->GetPlatformId() == PlatformId::Android && !game->NoShowADS();
+  keepClearOfTheBanner(banner ? bannerMargin : 0);
+}
+
+void HUD::keepClearOfTheBanner(float margin) {
+  if (margin == bannerShift_) return;
+  shiftTopParts(transform(), margin - bannerShift_);
+  bannerShift_ = margin;
+}
+
+void HUD::shiftTopParts(ek::Transform& parent, float down) {
+  for (ek::Transform* child : parent.children()) {
+    auto* element = child->gameObject().getComponent<ek::UiElement>();
+    if (!element) continue;
+    if (element->stretch) {
+      shiftTopParts(*child, down);  // a full-screen group: its own parts hang from the screen's edges
+    } else if (element->anchor.y >= 1) {
+      ek::Vec3 at = child->localPosition();
+      at.y -= down;
+      child->setLocalPosition(at);
+    }
+  }
 }
 
 void HUD::UpdateInitialHealth(float max) { setBarMaximum(healthBar.get(), max, canIncreaseBars); }
@@ -117,6 +143,9 @@ void HUD::AppendText(const std::string& text) {
 void HUD::OnLoadSceneStart() {
   SaveSystem* save = SaveSystem::instance();
   if (!save) return;
+  // A HUD that never read the slot (its floor was not reached through a load) takes the slot's
+  // time first, so that it never stores a younger game over the saved one.
+  takeSavedPlayTime(*save);
   try {
     save->SaveTimePlaying(timePlaying);
   } catch (const SaveFileError& e) {
@@ -125,6 +154,15 @@ void HUD::OnLoadSceneStart() {
 }
 
 void HUD::OnNewSceneLoaded() {
-  if (timePlaying != 0) return;
-  if (SaveSystem* save = SaveSystem::instance()) timePlaying = save->LoadTimePlaying();
+  if (SaveSystem* save = SaveSystem::instance()) takeSavedPlayTime(*save);
+}
+
+void HUD::takeSavedPlayTime(SaveSystem& save) {
+  // Once per run. The HUD is created with the hero, while the first floor loads, and a game
+  // started from the title is in the in-game state then: the counter has already run a few
+  // frames when the load is announced. The saved time is therefore added rather than taken
+  // only while the counter is exactly 0, which would start every session from nothing.
+  if (playTimeRead_) return;
+  playTimeRead_ = true;
+  timePlaying += save.LoadTimePlaying();
 }

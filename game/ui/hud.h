@@ -3,7 +3,7 @@
 /// power-up), the hero's level, hearts and souls, the held power-up's icon and a floor title that
 /// fades in and out. It only shows what it is told, except for the play-time counter of the current
 /// game, which it keeps: counted while in game, stored in the save slot when a scene load starts
-/// and read back after the first load.
+/// and, once per run, added to the time the slot had saved after the first load.
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/flow/state_reporters.h"
 #include "game/ui/status_bar_ui.h"
+
+class SaveSystem;
 
 class HUD : public ek::Component, public ISceneStateReporter {
   EK_COMPONENT(HUD)
@@ -48,6 +50,9 @@ class HUD : public ek::Component, public ISceneStateReporter {
   ek::Handle<StatusBarUI> mpBar;
   /// Whether a bar's frame grows with its maximum.
   bool canIncreaseBars = false;
+  /// Screen pixels the parts hung from the top move down while the phone build's advertising
+  /// banner covers the top of the screen.
+  float bannerMargin = 40;
 
   void declareFields(ek::Fields& f) override;
   void report(nlohmann::json& entry) const override;
@@ -77,9 +82,20 @@ class HUD : public ek::Component, public ISceneStateReporter {
   /// Appends to the debug line.
   void AppendText(const std::string& text);
 
+  /// Stores the play time in the current save slot.
   void OnLoadSceneStart() override;
+  /// After the first load of the run, counts on from the slot's saved play time.
   void OnNewSceneLoaded() override;
 
  private:
   void hidePowerUpIcons();
+  /// Adds the current slot's saved play time to the counter, the first time it is called.
+  void takeSavedPlayTime(SaveSystem& save);
+
+  /// Moves the parts hung from the top of the screen `margin` pixels down (0: back in place).
+  void keepClearOfTheBanner(float margin);
+  static void shiftTopParts(ek::Transform& parent, float down);
+
+  bool playTimeRead_ = false;
+  float bannerShift_ = 0;
 };

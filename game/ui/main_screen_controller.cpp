@@ -37,7 +37,7 @@ ek::Routine MainScreenController::_Begin() {
   CameraController* camera = CameraController::instance();
   if (!camera) co_return;
   ek::Vec3 here = transform().position();
-  co_await camera->StartMoveCameraToTarget(here.x, here.y);
+  co_await camera->StartMoveCameraToTargetFree(here.x, here.y);
   if ((camera = CameraController::instance())) camera->StopMoveCamera();
   cameraArrived_ = true;
 }

@@ -1,9 +1,11 @@
 // The game's own art as players meet it: every look under data/art reads, every animation
-// state of the hero's template has frames, and a headless frame of Floor1 draws the hero in
-// its colours rather than as one flat box.
+// state of the hero's and every enemy's template has frames, enemies stand on the ground
+// rather than float or sink, and a headless frame of Floor1 draws the hero in its colours
+// rather than as one flat box.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -30,6 +32,120 @@ TEST(GameLooksTest, EveryLookUnderTheDataFolderReads) {
     ++looks;
   }
   EXPECT_GE(looks, 10);
+}
+
+const nlohmann::json* findComponent(const nlohmann::json& object, std::string_view type) {
+  if (!object.contains("components")) return nullptr;
+  for (const auto& c : object.at("components"))
+    if (c.value("type", "") == type) return &c;
+  return nullptr;
+}
+
+/// The lowest opaque row of a frame plus one: where the drawn shape ends, outline included.
+int shapeBottom(const ek::PixelLook& look, int frame) {
+  for (int y = look.height - 1; y >= 0; --y)
+    for (int x = 0; x < look.width; ++x)
+      if (look.frames[static_cast<std::size_t>(frame)][static_cast<std::size_t>(y * look.width + x)] >> 24) return y + 1;
+  return 0;
+}
+
+struct EnemyArt {
+  std::string name;
+  nlohmann::json root;
+  const nlohmann::json* animator = nullptr;
+  const nlohmann::json* remains = nullptr;  // the child shown where it died, if any
+};
+
+std::vector<EnemyArt> enemyTemplates() {
+  std::vector<EnemyArt> out;
+  for (const auto& entry : fs::directory_iterator(ektest::sourceDir() / "data/templates/Enemies")) {
+    if (entry.path().extension() != ".json") continue;
+    out.push_back({entry.path().stem().string(), nlohmann::json::parse(std::ifstream(entry.path()))});
+  }
+  for (auto& enemy : out) {
+    if (!enemy.root.contains("children")) continue;
+    for (const auto& child : enemy.root.at("children")) {
+      std::string name = child.value("name", "");
+      if (name == "Sprite") enemy.animator = findComponent(child, "Animator");
+      if (name.ends_with("Remains")) enemy.remains = &child;
+    }
+  }
+  return out;
+}
+
+TEST(EnemyLooksTest, EveryEnemyHasALookWithFramesForEveryStateItPlays) {
+  fs::path data = ektest::sourceDir() / "data";
+  auto enemies = enemyTemplates();
+  ASSERT_GE(enemies.size(), 13u);
+  for (const auto& enemy : enemies) {
+    SCOPED_TRACE(enemy.name);
+    ASSERT_NE(enemy.animator, nullptr);
+    std::string path = enemy.animator->value("look", "");
+    ASSERT_FALSE(path.empty()) << "the animator names no look";
+    const ek::PixelLook& look = ek::loadPixelLook(data, path);
+    for (const auto& state : enemy.animator->at("states")) {
+      std::string name = state.at("name");
+      EXPECT_TRUE(state.contains("frames") || look.clips.count(name)) << "no frames for " << name;
+    }
+  }
+}
+
+TEST(EnemyLooksTest, WalkersStandOnTheGroundAndLeaveRemainsDrawnFromTheirLook) {
+  fs::path data = ektest::sourceDir() / "data";
+  constexpr float kPixelsPerUnit = 10;  // the display's art grid (project.json keeps the default)
+  for (const auto& enemy : enemyTemplates()) {
+    SCOPED_TRACE(enemy.name);
+    const nlohmann::json* body = findComponent(enemy.root, "RigidBody2D");
+    const nlohmann::json* collider = findComponent(enemy.root, "BoxCollider2D");
+    if (!body || !collider || !enemy.animator) continue;  // flyers hover wherever they are
+    const ek::PixelLook& look = ek::loadPixelLook(data, enemy.animator->value("look", ""));
+    float footLine = -collider->at("size")[1].get<float>() / 2;  // the body's bottom, from its centre
+    // The look's frame is centred on the body; its feet (the outline row just below the shape)
+    // should be within an art pixel of the body's bottom.
+    int idle = look.clips.at("Idle").front();
+    float feet = (look.height / 2.0f - static_cast<float>(shapeBottom(look, idle) - 1)) / kPixelsPerUnit;
+    EXPECT_NEAR(feet, footLine, 1.01f / kPixelsPerUnit) << "floats or sinks";
+    if (!enemy.remains) continue;
+    const nlohmann::json* sprite = findComponent(*enemy.remains, "SpriteRenderer");
+    ASSERT_NE(sprite, nullptr);
+    std::string ref = sprite->value("sprite", "");
+    ASSERT_TRUE(ref.ends_with(".look#dead")) << ref;
+    int dead = look.frameIndex("dead");
+    ASSERT_GE(dead, 0);
+    float y = enemy.remains->value("position", nlohmann::json::array({0, 0}))[1];
+    float height = sprite->at("size")[1], pivot = sprite->at("pivot")[1];
+    float deadFeet = y - pivot * height + static_cast<float>(look.height - shapeBottom(look, dead) + 1) / kPixelsPerUnit;
+    EXPECT_NEAR(deadFeet, footLine, 1.01f / kPixelsPerUnit) << "the remains float or sink";
+  }
+}
+
+void collectLookReferences(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (s.starts_with("art/") && (ek::isLookPath(s) || s.find(".look#") != std::string::npos)) out.insert(s);
+  } else if (j.is_structured()) {
+    for (const auto& item : j) collectLookReferences(item, out);
+  }
+}
+
+TEST(GameLooksTest, EveryLookTheDataNamesExistsAndHasTheFrameNamed) {
+  fs::path data = ektest::sourceDir() / "data";
+  std::set<std::string> refs;
+  for (const char* folder : {"templates", "scenes"})
+    for (const auto& entry : fs::recursive_directory_iterator(data / folder))
+      if (entry.path().extension() == ".json") collectLookReferences(nlohmann::json::parse(std::ifstream(entry.path())), refs);
+  ASSERT_GE(refs.size(), 30u);
+  for (const auto& ref : refs) {
+    SCOPED_TRACE(ref);
+    auto hash = ref.find('#');
+    const ek::PixelLook* look = nullptr;
+    ASSERT_NO_THROW(look = &ek::loadPixelLook(data, ref.substr(0, hash)));
+    if (hash == std::string::npos) continue;
+    std::string cell = ref.substr(hash + 1);
+    bool number = !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (number) EXPECT_LT(std::stoul(cell), look->frames.size());
+    else EXPECT_GE(look->frameIndex(cell), 0) << "no frame or clip of that name";
+  }
 }
 
 class HeroLookTest : public ektest::WorldFixture {};

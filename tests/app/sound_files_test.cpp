@@ -1,5 +1,6 @@
 // The sounds the game ships: every clip the templates and scenes name exists and decodes,
-// effects are short, and each song is exactly its bars long with no click where it loops.
+// effects are short, each song is exactly its bars long with no click where it loops, and
+// the title scene plays its song.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/game_app.h"
+#include "app/options.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -85,6 +88,21 @@ TEST(SoundFilesTest, SongsAreTheirBarsLongAndLoopWithoutAClick) {
     ++songs;
   }
   EXPECT_GE(songs, 3);
+}
+
+TEST(TitleSoundTest, TheTitleScenePlaysTheTitleSong) {
+  ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+  fs::path dir = fs::temp_directory_path() / ("emberkeep-title-song-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  AppOptions options = parseOptions({"--headless", "--frames", "30", "--report", (dir / "report.json").string(), "--data",
+                                     (ektest::sourceDir() / "data").string(), "--save-dir", (dir / "save").string()});
+  ASSERT_EQ(runGame(options), 0);
+  nlohmann::json report = nlohmann::json::parse(std::ifstream(dir / "report.json"));
+  std::string music;
+  for (const auto& o : report["objects"])
+    if (o["name"] == "Music") music = o["audio"].value("playing", false) ? o["audio"].value("clip", "") : "";
+  EXPECT_EQ(music, "music/title.wav");
+  fs::remove_all(dir);
 }
 
 }  // namespace

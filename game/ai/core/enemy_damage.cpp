@@ -7,6 +7,7 @@
 #include "game/ai/core/enemy_behaviour.h"
 #include "game/ai/core/enemy_state.h"
 #include "game/ai/states/attack/enemy_reaction_states.h"
+#include "game/camera/camera_controller.h"
 #include "game/flow/level_manager.h"
 #include "game/pickups/soul_controller.h"
 
@@ -35,6 +36,7 @@ void EnemyBehaviour::TakeDamageFromWeakPoint(int damagePoints) {
 void EnemyBehaviour::ReceiveDamage(int damagePoints) {
   // The shield took this blow a moment ago: the body is spared.
   if (ShieldGameObject* shield = shieldGameObject.get(); shield && shield->receivingDamage) return;
+  if (CameraController* camera = CameraController::instance()) camera->ShakeVerticalCameraMedium();
   for (EnemyState* state : enemyStates)
     if (dynamic_cast<EnemyHurtState*>(state)) {
       ForceExecuteState<EnemyHurtState>();
@@ -86,6 +88,8 @@ void EnemyBehaviour::dropSouls() {
   }
 }
 
+// Splat emitters spray around their own up direction already, so every effect is spawned
+// unrotated.
 void EnemyBehaviour::spawnEffect(const std::string& path) {
   if (path.empty()) return;
   world().instantiate(path, ek::Vec3{GetMassCenter()});

@@ -28,9 +28,6 @@ struct EnemyFieldVisionTriggerCollection {
   void declareFields(ek::Fields& f) { f("triggers", triggers); }
 };
 
-enum class TriggerType { Attack = 0, Chase = 1, Alert = 2 };
-EK_ENUM_NAMES(TriggerType, {"Attack", TriggerType::Attack}, {"Chase", TriggerType::Chase}, {"Alert", TriggerType::Alert})
-
 class EnemyFieldVisionController : public ek::Component {
   EK_COMPONENT(EnemyFieldVisionController)
  public:

@@ -7,6 +7,7 @@
 #include "enemy_fixture.h"
 #include "game/ai/core/weak_point.h"
 #include "game/ai/states/attack/enemy_lunge_attack_states.h"
+#include "game/camera/camera_controller.h"
 #include "game/combat/shield_game_object.h"
 #include "game/combat/sword_controller.h"
 #include "game/pickups/soul_controller.h"
@@ -88,6 +89,28 @@ TEST_F(AttackStatesTest, DashRefusesCloseUpAndOtherwiseStrikesAndFinishesAfterIt
   EXPECT_NEAR(world->clock().time() - blow, 0.4, 0.04);
 }
 
+TEST_F(AttackStatesTest, DashWithBoundariesHeadsForTheCameraFromOutsideAndStrikesThere) {
+  json dash = component("EnemyDashAttackState", {{"meeleWeapon", "Weapon"}, {"dashSpeed", 8}, {"mustCheckBoundaries", true}});
+  json cameraObject = {{"name", "Main Camera"},
+                 {"tag", "MainCamera"},
+                 {"position", {0, 3, -120}},
+                 {"components", {component("Camera"), component("CameraController")}}};
+  // The hero is further left than the dasher, which stands outside the area [-10, 10].
+  loadEnemies({walker("Outsider", {-15, 0.5f}, {zombie(), dash}, {weapon(0.6f)}), cameraObject}, {-20, 1});
+  auto area = std::make_shared<BoundaryData>();
+  area->boundaryX = {-10, 10};
+  area->boundaryY = {-5, 10};
+  CameraController* camera = CameraController::instance();
+  camera->SetBoundaries(area);
+  camera->transform().setPosition({0, 3, -120});  // where it stands in the area
+  EnemyBehaviour& outsider = *behaviourOf("Outsider");
+  auto& state = static_cast<EnemyDashAttackState&>(*outsider.enemyStates[0]);
+  force(outsider);
+  EXPECT_GT(state.direction.x, 0) << "towards the camera, away from the hero";
+  step();
+  EXPECT_TRUE(state.IsFinishingDashingAttack) << "still outside on its first dashing frame: it strikes";
+}
+
 TEST_F(AttackStatesTest, JumpAttackStrikesOnlyAfterItsAirTimeAndNotAtAllWithoutALeap) {
   auto leap = [](bool atHighest) {
     return component("EnemyJumpAttackState", {{"meeleWeapon", "Weapon"},
@@ -166,12 +189,17 @@ TEST_F(AttackStatesTest, WeakPointsAndShields) {
 
   EnemyBehaviour& shielded = *behaviourOf("Shielded");
   auto* guard = world->find("Shielded")->transform().find("Shield")->gameObject().getComponent<ShieldGameObject>();
+  CameraController& camera = *CameraController::instance();
+  stepSeconds(1);  // the weak point's shake is over
+  ASSERT_FALSE(camera.cameraIsShaking);
   guard->TakeDamage(5);
   shielded.TakeDamage(5);
   EXPECT_EQ(shielded.health, 20) << "the shield is absorbing: the body is spared";
+  EXPECT_FALSE(camera.cameraIsShaking) << "a spared hit does not shake the camera";
   stepSeconds(0.35);
   shielded.TakeDamage(5);
   EXPECT_EQ(shielded.health, 15);
+  EXPECT_TRUE(camera.cameraIsShaking) << "a hit that lands does";
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class EnemyLifeTest : public enemytest::EnemyFixture {
   }
   int souls() {
     int n = 0;
-    for (SoulController* soul : world->findObjectsOfType<SoulController>())
-      if (soul->active) ++n;
+    // A dropped soul rests a moment before it homes in: count it from the moment it is out.
+    for (SoulController* soul : world->findObjectsOfType<SoulController>()) n += !soul->gameObject().isDestroyed();
     return n;
   }
 };

@@ -1,5 +1,5 @@
 // The developer overlay: its key shows, per awake enemy, the state, health and newest trace
-// lines over the enemy, and hides them again.
+// lines over the enemy, and hides them again; it counts the enemies killed.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,11 @@ TEST_F(EnemyOverlayTest, KeyTogglesALabelPerAwakeEnemy) {
   tap(EnemyDebugOverlay::kToggleButton);
   step();
   EXPECT_TRUE(shownLines().empty());
+
+  auto* overlay = world->find("Overlay")->getComponent<EnemyDebugOverlay>();
+  EXPECT_EQ(overlay->enemiesKilled, 0);
+  behaviourOf("Awake")->TakeDamage(7);
+  EXPECT_EQ(overlay->enemiesKilled, 1) << "the death broadcast reaches the overlay's count";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Enemies on the floors: the hand-made floors carry a few, harder ones further up, and the
-// generated floors choose more and harder ones the higher they are.
+// generated floors choose more and harder ones the higher they are; those that patrol a point
+// list get one of their own.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "game/ai/debug/enemy_debug_overlay.h"
 #include "game/flow/floor_enemies.h"
 #include "game/flow/generated_floors.h"
+#include "game/flow/game_manager.h"
+#include "game/ai/states/ground/follow_way_points_walking_state.h"
 
 namespace {
 
@@ -51,6 +54,34 @@ TEST_F(FloorSceneEnemiesTest, EveryHandMadeFloorAndAGeneratedOneLoadWithTheirEne
     EXPECT_GE(enemies.size(), 2u);
     EXPECT_NE(world->findObjectOfType<EnemyDebugOverlay>(), nullptr);
     for (EnemyBehaviour* enemy : enemies) EXPECT_EQ(enemy->gameObject().tag, "InactiveEnemy") << "asleep until seen";
+  }
+}
+
+TEST_F(FloorSceneEnemiesTest, GeneratedPatrollersWalkTheirOwnPointLists) {
+  RegisterGeneratedFloors(world->data());
+  // Floor40 draws a MecaSpider and a Centinel, Floor78 the captain.
+  for (const char* floor : {"Floor40", "Floor78"}) {
+    SCOPED_TRACE(floor);
+    world->loadSceneNow(floor);
+    GameManager::instance()->gameState = GameState::InGame;
+    std::vector<EnemyBehaviour*> patrollers;
+    for (EnemyBehaviour* enemy : world->findObjectsOfType<EnemyBehaviour>())
+      for (EnemyState* state : enemy->enemyStates)
+        if (auto* patrol = dynamic_cast<FollowWayPointsWalkingState*>(state)) {
+          ASSERT_NE(patrol->wayPointsManager.get(), nullptr) << enemy->gameObject().name;
+          patrollers.push_back(enemy);
+        }
+    ASSERT_FALSE(patrollers.empty());
+    std::vector<float> startX;
+    for (EnemyBehaviour* enemy : patrollers) {
+      startX.push_back(enemy->transform().position().x);
+      enemy->ForceAwakeEnemy();
+    }
+    stepSeconds(3);
+    for (std::size_t i = 0; i < patrollers.size(); ++i) {
+      SCOPED_TRACE(patrollers[i]->gameObject().name);
+      EXPECT_NE(patrollers[i]->transform().position().x, startX[i]) << patrollers[i]->debugLog;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 // The view cone: the hero within range, on the side the parent faces, close to the
-// horizontal; all around for 360; triggers along consecutive stretches of the line.
+// horizontal; all around for 360; triggers along consecutive stretches of the line. The shape
+// sensor's vision profiles: straight, vertical-only and horizontal-only distances.
 
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
 #include "game/ai/perception/enemy_field_vision_controller.h"
+#include "game/ai/perception/enemy_vision_profiles.h"
 
 namespace {
 
@@ -61,6 +63,38 @@ TEST_F(PerceptionTest, TriggersCoverConsecutiveStretchesAndNeedTheHeroInVision) 
   EXPECT_EQ(coneOf("Near").touching, (std::vector<bool>{true, false}));
   EXPECT_EQ(coneOf("Far").touching, (std::vector<bool>{false, true}));
   EXPECT_EQ(coneOf("Away").touching, (std::vector<bool>{false, false})) << "out of the cone";
+}
+
+TEST_F(PerceptionTest, VisionProfilesMeasureStraightAcrossOrUpAndBothAxesNeverSee) {
+  using EnemyFieldVision::EnemyVisionObject;
+  // A circle sensor 3 right of and 4 below the hero's centre (0, 1): 5 away in a straight line.
+  json shape = {{"type", "EnemyFieldVision.EnemyFieldVisionController"},
+                {"layerCheckerType", "Circle"},
+                {"distance", 6},
+                {"targetLayerMask", {"Player"}},
+                {"enemyVisionObjects", json::array({{{"visionRange", 6}}})}};
+  json sensor = {{"name", "Watcher"}, {"position", {3, -3}}, {"components", json::array({shape})}};
+  loadEnemies({sensor}, {0, 1});
+  auto& watcher = *world->find("Watcher")->getComponent<EnemyFieldVision::EnemyFieldVisionController>();
+  ASSERT_EQ(watcher.enemyVisionObjects.size(), 1u);
+  struct Case {
+    const char* name;
+    EnemyVisionObject profile;
+    bool seen;
+  };
+  for (const Case& c : {Case{"straight, 5 within 6", {false, false, 6}, true},
+                        Case{"straight, 5 beyond 4.5", {false, false, 4.5f}, false},
+                        Case{"vertical only, 4 within 4.5", {true, false, 4.5f}, true},
+                        Case{"horizontal only, 3 within 3.5", {false, true, 3.5f}, true},
+                        Case{"horizontal only, 3 beyond 2.5", {false, true, 2.5f}, false},
+                        Case{"both axes", {true, true, 100}, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(watcher.InVision(&c.profile), c.seen);
+  }
+  EXPECT_FALSE(watcher.InVision(nullptr)) << "no profile";
+  watcher.SetDistance(2);
+  EnemyVisionObject wide{false, false, 100};
+  EXPECT_FALSE(watcher.InVision(&wide)) << "nothing touched, nothing seen";
 }
 
 }  // namespace

@@ -76,6 +76,20 @@ TEST_F(PickUpsTest, ASoulWaitsForTheHeroToComeNearThenFliesToItAndIsAbsorbedOnce
   EXPECT_EQ(count("Soul"), 0);
 }
 
+TEST_F(PickUpsTest, ASoulWaitsWhileTheHeroIsDeadAndFliesOnceItIsBack) {
+  loadFloor({});
+  ek::GameObject* soul = world->instantiate("Soul/Soul", {4, 1, 0});
+  ASSERT_NE(soul, nullptr);
+  soul->getComponent<SoulController>()->ActivateOnWorld();
+  world->broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerDead(); }, "OnPlayerDead");
+  stepSeconds(3);
+  EXPECT_EQ(hero().souls, 0) << "no soul flies to a dead hero";
+  EXPECT_EQ(count("Soul"), 1);
+
+  world->broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerReborn(); }, "OnPlayerReborn");
+  EXPECT_TRUE(stepUntil([&] { return hero().souls > 0; }, 3));
+}
+
 TEST_F(PickUpsTest, AHeartLandsLiesStillAndIsTakenByTheHeroOnly) {
   loadFloor({});
   ek::GameObject* heart = world->instantiate("PowerUps/PickUps/Heart", {6, 3, 0});
@@ -88,11 +102,10 @@ TEST_F(PickUpsTest, AHeartLandsLiesStillAndIsTakenByTheHeroOnly) {
   EXPECT_NEAR(heart->transform().position().y, 0.25f, 0.05f);
   EXPECT_TRUE(pickUp->powerUpCanBeTaken);
 
+  EXPECT_EQ(count("Heart"), 1) << "nobody but the hero takes it";
+
   moveHero(6);
-  step(3);
-  EXPECT_TRUE(pickUp->powerUpWasTaken);
-  step(2);
-  EXPECT_EQ(count("Heart"), 0) << "a heart disappears at once when taken";
+  EXPECT_TRUE(stepUntil([&] { return count("Heart") == 0; }, 0.2)) << "a heart disappears at once when taken";
 }
 
 TEST_F(PickUpsTest, AChestOpensOnTheFirstHitAndGivesMostOfItsRewardsAFifthOfASecondApart) {

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
 #include "game/ui/hud.h"
+#include "support/hud_probe.h"
 #include "support/picture.h"
 #include "support/world_fixture.h"
 
@@ -16,11 +15,8 @@ namespace {
 
 using ektest::Picture;
 using ektest::Rgb;
-
-Rgb rgb(ek::Color c) {
-  auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-  return {byte(c.r), byte(c.g), byte(c.b)};
-}
+using ektest::measuredShare;
+using ektest::rgb;
 
 struct HudState {
   const char* name;
@@ -47,18 +43,6 @@ class HudScreenshotTest : public ektest::WorldFixture, public ::testing::WithPar
     std::filesystem::path file = saveDir() / ("hud-" + name + ".png");
     EXPECT_TRUE(world->system<ek::RenderSystem>()->saveScreenshot(file));
     return Picture(file);
-  }
-  /// Pixels of the fill's colour along the middle row of the bar's frame, over the pixels of a full
-  /// fill.
-  static float measuredShare(const Picture& shot, const StatusBarUI& bar) {
-    const auto* fill = bar.barImage->getComponent<ek::Image>();
-    const auto* frame = bar.barContainer->getComponent<ek::Image>();
-    ek::ScreenRect r = frame->screenRect();
-    int row = static_cast<int>(r.center().y);
-    int filled = 0;
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
-      filled += shot.at(x, row) == rgb(fill->color);
-    return static_cast<float>(filled) / (fill->size.x * bar.initialBarScale);
   }
   HUD* hud = nullptr;
 };

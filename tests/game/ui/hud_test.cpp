@@ -1,5 +1,5 @@
 // The HUD from its template: bar geometry, the power-up icon, the counters' texts, the floor
-// title's fade and the play-time counter's save and read-back rule.
+// title's fade and the play-time counter's save and read-back rules.
 
 #include "game/ui/hud.h"
 
@@ -106,7 +106,7 @@ TEST_F(HudTest, TheFloorTitleFadesInAndOutAgainThreeSecondsLater) {
   EXPECT_FLOAT_EQ(group->alpha, 0);
 }
 
-TEST_F(HudTest, PlayTimeCountsInGameIsSavedAtLoadStartAndReadOnlyWhileTheCounterIsZero) {
+TEST_F(HudTest, PlayTimeCountsInGameIsSavedAtLoadStartAndReadOnceAfterTheFirstLoad) {
   SaveSystem* save = SaveSystem::instance();
   save->SaveTimePlaying(42);
   hud->OnNewSceneLoaded();
@@ -123,6 +123,31 @@ TEST_F(HudTest, PlayTimeCountsInGameIsSavedAtLoadStartAndReadOnlyWhileTheCounter
   save->SaveTimePlaying(5);
   hud->OnNewSceneLoaded();
   EXPECT_NEAR(hud->timePlaying, 43, 0.02) << "a running counter keeps its own time";
+}
+
+// The HUD comes with the hero while the first floor loads; a game started from the title is in
+// the in-game state then, so the counter has run before the load is announced. Taking the slot's
+// time only while the counter is exactly 0 would start every session from nothing and the next
+// load start would store a younger game over the saved one.
+TEST_F(HudTest, ASessionCountsOnFromTheSavedTimeEvenWhenItsCounterRanBeforeTheFirstLoad) {
+  SaveSystem* save = SaveSystem::instance();
+  save->SaveTimePlaying(100);
+  stepSeconds(0.5);
+  ASSERT_GT(hud->timePlaying, 0);
+  hud->OnNewSceneLoaded();
+  EXPECT_NEAR(hud->timePlaying, 100.5, 0.02);
+  hud->OnLoadSceneStart();
+  EXPECT_NEAR(save->LoadTimePlaying(), 100.5, 0.02);
+}
+
+TEST_F(HudTest, AFloorLeftBeforeAnyLoadWasAnnouncedStillStoresTheSavedTimePlusItsOwn) {
+  SaveSystem* save = SaveSystem::instance();
+  save->SaveTimePlaying(100);
+  stepSeconds(2);
+  hud->OnLoadSceneStart();  // the floor was started directly; its exit portal starts the first load
+  EXPECT_NEAR(save->LoadTimePlaying(), 102, 0.02);
+  hud->OnNewSceneLoaded();
+  EXPECT_NEAR(hud->timePlaying, 102, 0.02) << "read once only";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The play time as the executable keeps it: a run from the title through Floor1 into Floor2 leaves
 // in the slot the time counted before Floor2's load started, which the save tool shows, while the
-// HUD goes on counting from there.
+// HUD goes on counting from there; continuing the game in a later session counts on from the
+// saved time.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,24 @@ TEST(PlayTimeRunTest, TitleToFloor2SavesTheTimeCountedBeforeTheLastLoadStarted) 
   std::size_t slot = out.find("Slot0: scene "), at = out.find(label, slot);
   ASSERT_TRUE(slot != std::string::npos && at != std::string::npos) << out;
   EXPECT_NEAR(std::stof(out.substr(at + label.size())), countedOnFloor1, 0.01) << out;
+
+  // The next session continues that game: its counter starts from the saved time, not from 0,
+  // so the next save cannot make the game younger.
+  options.inputFile = ektest::sourceDir() / "tests" / "data" / "continue_from_title.json";
+  {
+    std::unique_ptr<ek::World> world = makeGameWorld(options);
+    world->loadSceneNow(world->project().titleScene);
+    float frameTime = world->project().headlessFrameTime;
+    float inGame = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      world->runFrame(frameTime);
+      GameManager* game = GameManager::instance();
+      if (world->activeScene().name() == "Floor1" && game && game->InGameState()) inGame += frameTime;
+    }
+    ASSERT_EQ(world->activeScene().name(), "Floor1");
+    ASSERT_GT(inGame, 1);
+    EXPECT_NEAR(HUD::existing()->timePlaying, countedOnFloor1 + inGame, 2 * frameTime);
+  }
   fs::remove_all(dir);
 }
 

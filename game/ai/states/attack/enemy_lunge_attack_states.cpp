@@ -3,6 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/ai/core/enemy_behaviour.h"
+#include "game/camera/camera_controller.h"
 
 // ---- dash attack -------------------------------------------------------------------------------
 
@@ -10,7 +11,8 @@ void EnemyDashAttackState::declareFields(ek::Fields& f) {
   EnemyState::declareFields(f);
   f("dashAnimation", dashAnimation)("attackAnimation", attackAnimation)("dashSpeed", dashSpeed)(
       "minDistance", minDistance)("meeleWeapon", meeleWeapon)("enemyVision", enemyVision)(
-      "attackDuration", attackDuration)("delayActivation", delayActivation)("weaponDurationActive", weaponDurationActive);
+      "attackDuration", attackDuration)("delayActivation", delayActivation)("weaponDurationActive", weaponDurationActive)(
+      "mustCheckBoundaries", mustCheckBoundaries);
 }
 
 float EnemyDashAttackState::distanceToHero() const {
@@ -26,8 +28,20 @@ bool EnemyDashAttackState::StateCanBeExecuted() {
 void EnemyDashAttackState::OnEnterState() {
   OnEnteredState();
   isUsingRigidBody = body() != nullptr;
-  if (ek::Transform* target = hero()) direction = (target->position().xy() - transform().position().xy()).normalized();
+  CameraController* camera = CameraController::instance();
+  boundaryData = mustCheckBoundaries && camera ? camera->GetBoundaryData() : nullptr;
+  ek::Vec2 own = transform().position().xy();
+  if (outOfBoundaries())
+    direction = (camera->transform().position().xy() - own).normalized();
+  else if (ek::Transform* target = hero())
+    direction = (target->position().xy() - own).normalized();
   if (EnemyBehaviour* owner = enemyBehaviour()) owner->SetLookAtPlayer();
+}
+
+bool EnemyDashAttackState::outOfBoundaries() const {
+  if (!mustCheckBoundaries || !boundaryData) return false;
+  ek::Vec2 own = transform().position().xy();
+  return boundaryData->OutOfBoundaries(own.x, own.y);
 }
 
 void EnemyDashAttackState::OnUpdateState() {
@@ -43,7 +57,7 @@ void EnemyDashAttackState::OnUpdateState() {
     rigidBody->setVelocity(direction * dashSpeed);
   else
     transform().translate(ek::Vec3{direction * (dashSpeed * world().clock().deltaTime())});
-  if (distance < minDistance) startRoutine(_FinishDash());
+  if (distance < minDistance || outOfBoundaries()) startRoutine(_FinishDash());
 }
 
 ek::Routine EnemyDashAttackState::_FinishDash() {

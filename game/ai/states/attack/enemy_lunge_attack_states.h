@@ -2,11 +2,13 @@
 // Attacks that carry the enemy to the hero before the blow: a straight dash along a
 // direction fixed at entry, and a leap that strikes on landing.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/ai/core/enemy_state.h"
+#include "game/camera/boundary_data.h"
 #include "game/combat/combat_meele_game_object.h"
 
 class EnemyDashAttackState : public EnemyState {
@@ -21,11 +23,16 @@ class EnemyDashAttackState : public EnemyState {
   float attackDuration = 0.4f;
   float delayActivation = 0.1f;
   float weaponDurationActive = 0.2f;
+  /// Keep the dash inside the camera's current area: starting outside it, the enemy dashes
+  /// towards the camera, and it strikes as soon as it finds itself outside.
+  bool mustCheckBoundaries = false;
   bool IsFinishingDashingAttack = false;
   bool IsDoingDashingAttack = false;
   bool isUsingRigidBody = false;
   ek::Vec2 direction;
   float distance = 0;
+  /// The camera's area when the dash began (world coordinates); none without a camera area.
+  std::shared_ptr<BoundaryData> boundaryData;
 
   bool StateCanBeExecuted() override;
   void OnEnterState() override;
@@ -37,6 +44,8 @@ class EnemyDashAttackState : public EnemyState {
 
  private:
   float distanceToHero() const;
+  /// True when boundaries are checked and the enemy stands outside them.
+  bool outOfBoundaries() const;
   ek::Routine _FinishDash();
 };
 
