@@ -77,11 +77,9 @@ class AudioManager : public ek::Component, public ISceneStateReporter {
   void OnLoadSceneStart() override { RemoveAllLoopSfx(); }
   void OnNewSceneLoaded() override {}
 
-  /// The last one-shot clips played (at most kEffectsKept), oldest first; the report and
-  /// tests read them.
+  /// The one-shot clips played so far, oldest first (the report and tests read them): the
+  /// most recent ones (see ek::appendRecent).
   const std::vector<std::string>& effectsPlayed() const { return effectsPlayed_; }
-  /// How many played clips the manager remembers: a long session steps on thousands.
-  static constexpr std::size_t kEffectsKept = 64;
 
  private:
   ek::Routine _FadeUp();
