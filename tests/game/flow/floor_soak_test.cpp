@@ -48,13 +48,13 @@ class FloorSoakTest : public ektest::WorldFixture {
   /// Travels to `scene` as a portal would and waits until the hero is in play there. The
   /// random player may have walked into a portal: its trip ends first (the game then stays in
   /// play for a few seconds). A player whose hero died
-  /// in the last moments presses restart on the game-over screen.
+  /// in the last moments presses restart on the game-over screen; one whose Up by the merchant
+  /// opened the store (which holds the game still) closes it.
   void travelTo(SceneId scene) {
-    // Up by the merchant opens the store, which holds the game still until closed: the
-    // player closes it before moving on.
-    if (InventorySystem::InventoryUI* store = InventorySystem::InventoryUI::existing()) store->HideScreen();
     double inPlaySince = world->clock().time();
     ASSERT_TRUE(stepUntil([&] {
+      if (InventorySystem::InventoryUI* store = InventorySystem::InventoryUI::existing(); store && store->isOpen())
+        store->HideScreen();
       GameManager* game = GameManager::instance();
       if (game && game->gameState == GameState::GameOver)
         if (GameOverScreen* over = GameOverScreen::instance()) over->RestartGame();
