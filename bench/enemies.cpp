@@ -87,6 +87,11 @@ void BM_LongFloorFrame(benchmark::State& state) {
     world->runFrame(kFrame);
   }
   state.counters["enemies"] = enemies;
+  // How many fought at the end: awake, and in a state other than their idle.
+  int busy = 0;
+  for (EnemyBehaviour* enemy : world->findObjectsOfType<EnemyBehaviour>())
+    busy += enemy->enemyIsAwake && enemy->currentState && enemy->GetCurrentStateName().find("Idle") == std::string::npos;
+  state.counters["busy"] = busy;
 }
 BENCHMARK(BM_LongFloorFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
