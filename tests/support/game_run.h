@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/render/render_system.h"
+#include "support/picture.h"
 #include "support/world_fixture.h"
 
 namespace ektest {
@@ -61,11 +62,7 @@ class GameRun {
     std::filesystem::create_directories(folder_);
     std::filesystem::path file = folder_ / (name + ".png");
     EXPECT_TRUE(world->system<ek::RenderSystem>()->saveScreenshot(file)) << file;
-    if (const char* keep = std::getenv("EK_KEEP_SHOTS"); keep && *keep) {
-      std::filesystem::create_directories(keep);
-      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    keepForLooking(file);
     return file;
   }
   const std::filesystem::path& folder() const { return folder_; }

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -47,5 +48,16 @@ class Picture {
  private:
   SDL_Surface* surface_ = nullptr;
 };
+
+/// Copies a screenshot a test wrote into the folder named by EK_KEEP_SHOTS, when it is set, so
+/// that people can look at it after the run.
+inline void keepForLooking(const std::filesystem::path& file) {
+  const char* keep = std::getenv("EK_KEEP_SHOTS");
+  if (!keep || !*keep) return;
+  std::error_code ec;
+  std::filesystem::create_directories(keep, ec);
+  std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+}
 
 }  // namespace ektest

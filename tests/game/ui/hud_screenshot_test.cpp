@@ -16,7 +16,6 @@ namespace {
 using ektest::Picture;
 using ektest::Rgb;
 using ektest::measuredShare;
-using ektest::rgb;
 
 struct HudState {
   const char* name;
@@ -42,6 +41,7 @@ class HudScreenshotTest : public ektest::WorldFixture, public ::testing::WithPar
     std::filesystem::create_directories(saveDir());
     std::filesystem::path file = saveDir() / ("hud-" + name + ".png");
     EXPECT_TRUE(world->system<ek::RenderSystem>()->saveScreenshot(file));
+    ektest::keepForLooking(file);
     return Picture(file);
   }
   HUD* hud = nullptr;
@@ -71,11 +71,17 @@ TEST_P(HudScreenshotTest, BarsShowTheirValuesAndTheIconAndTextsAreDrawn) {
     ek::ScreenRect r = (*text)->screenRect();
     EXPECT_GT(shot.countNot(background, int(r.x), int(r.y), int(r.w), int(r.h)), 10) << (*text)->text;
   }
+  // The icons share one place; only the held power-up's is drawn there.
+  ek::ScreenRect frame = hud->powerUpsImages[4]->screenRect();
   if (s.powerUp > 0) {
     ek::Image* picture =
         hud->powerUpsImages[s.powerUp]->gameObject().transform().child(0)->gameObject().getComponent<ek::Image>();
-    ek::Vec2 c = picture->screenRect().center();
-    EXPECT_EQ(shot.at(int(c.x), int(c.y)), rgb(picture->color)) << "the held power-up's icon";
+    ek::ScreenRect r = picture->screenRect();
+    Rgb behind = shot.at(int(frame.x) + 1, int(frame.y) + 1);
+    EXPECT_NE(behind, background) << "the icon's frame";
+    EXPECT_GT(shot.countNot(behind, int(r.x), int(r.y), int(r.w), int(r.h)), 20) << "the held power-up's picture";
+  } else {
+    EXPECT_EQ(shot.countNot(background, int(frame.x), int(frame.y), int(frame.w), int(frame.h)), 0) << "no icon";
   }
 }
 
