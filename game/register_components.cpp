@@ -39,6 +39,8 @@
 #include "game/inventory/inventory_repository.h"
 #include "game/inventory/store_inventory_repository.h"
 #include "game/inventory/store_merchant.h"
+#include "game/localisation/localisation.h"
+#include "game/localisation/localised_texts.h"
 #include "game/persistence/game_persistence_system.h"
 #include "game/persistence/persistent_game_object.h"
 #include "game/persistence/save_system.h"
@@ -65,6 +67,8 @@
 #include "game/settings/settings_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
+#include "game/ui/dialogue_ui.h"
+#include "game/ui/text_writer_ui.h"
 #include "game/ui/focus_scroller.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hero_inventory_ui.h"
@@ -208,6 +212,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<StatusScreen>();
   registry.add<InventoryButton>();
   registry.add<DialogueItem>();
+  registry.add<DialogueUI>();
+  registry.add<TextWriterUI>();
   registry.add<FocusScroller>();
   registry.add<WayPointsManager>();
   registry.add<WayPointManager>();
@@ -253,6 +259,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<ChildCollision>();
   registry.add<DialogUI>();
   registry.add<SettingsController>();
+  registry.add<Localisation>();
+  registry.add<LocalisedTexts>();
   registry.add<MainScreen>();
   registry.add<MainScreenController>();
   registry.add<SlotsScreen>();

@@ -7,6 +7,7 @@ EK_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfribidi-dev libgettextpo-dev
 )
 
 # A developer's machine with ccache rebuilds much faster; CI has none and builds plainly.

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/data_error.h"
+#include "engine/render/bidi_text.h"
 #include "engine/render/pixel_look.h"
 
 namespace ek {
@@ -238,7 +239,8 @@ const Texture* Painter::textTexture(const std::string& fontPath, int pixelSize, 
     texts_.clear();
   }
   // Rendered white; the colour is applied as a tint when drawn.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  // Kept in reading order until here; right-to-left lines are drawn in visual order.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, visualOrder(text).c_str(), SDL_Color{255, 255, 255, 255});
   std::unique_ptr<Texture> made;
   if (surface) {
     if (SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer_, surface)) {

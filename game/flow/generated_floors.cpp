@@ -43,6 +43,7 @@ nlohmann::json GenerateFloor(int floor) {
   float middle = (left + right) / 2, width = right - left;
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back(GameManager());
+  objects.push_back({{"name", "DialogueUI"}, {"template", "UI/Dialogs/DialogueUI"}});
   objects.push_back(MainCamera({0, 3}));
   // The view stays between the walls, from just below the ground's top to the walls' top.
   objects.push_back(FloorScenery::CameraArea({left, -1}, {right, kWallHeight}));

@@ -67,6 +67,10 @@ GameSettings GameSettings::Load(const std::filesystem::path& file, std::vector<s
     if (j["fullscreen"].is_boolean()) settings.fullscreen = j["fullscreen"].get<bool>();
     else problems.push_back(where("fullscreen") + ": expected true or false, got " + j["fullscreen"].dump() + "; using false");
   }
+  if (j.contains("language")) {
+    if (j["language"].is_string()) settings.language = j["language"].get<std::string>();
+    else problems.push_back(where("language") + ": expected a language code such as \"en\", got " + j["language"].dump() + "; using en");
+  }
   if (j.contains("bindings")) {
     const nlohmann::json& b = j["bindings"];
     if (!b.is_object()) {
@@ -80,13 +84,13 @@ GameSettings GameSettings::Load(const std::filesystem::path& file, std::vector<s
     }
   }
   for (const auto& [key, value] : j.items())
-    if (key != "musicVolume" && key != "sfxVolume" && key != "fullscreen" && key != "bindings")
+    if (key != "musicVolume" && key != "sfxVolume" && key != "fullscreen" && key != "language" && key != "bindings")
       problems.push_back(where(key) + ": unknown setting, ignored");
   return settings;
 }
 
 nlohmann::json GameSettings::ToJson() const {
-  return {{"musicVolume", musicVolume}, {"sfxVolume", sfxVolume}, {"fullscreen", fullscreen}, {"bindings", bindings}};
+  return {{"musicVolume", musicVolume}, {"sfxVolume", sfxVolume}, {"fullscreen", fullscreen}, {"language", language}, {"bindings", bindings}};
 }
 
 void GameSettings::Save(const std::filesystem::path& file) const {

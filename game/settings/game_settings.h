@@ -1,8 +1,8 @@
 #pragma once
-/// The player's settings: music and effects volume, fullscreen, and the keys and game-pad
-/// buttons of every named input. They live in "settings.json" in the save folder, written
+/// The player's settings: music and effects volume, fullscreen, the language, and the keys
+/// and game-pad buttons of every named input. They live in "settings.json" in the save folder, written
 /// for people to read:
-///   {"musicVolume": 0.8, "sfxVolume": 1, "fullscreen": false,
+///   {"musicVolume": 0.8, "sfxVolume": 1, "fullscreen": false, "language": "en",
 ///    "bindings": {"buttons": {"Jump": {"keys": ["Space"], "pad": ["a"]}, …},
 ///                 "axes": {"Horizontal": {"negative": ["Left"], "positive": ["Right"], …}, …}}}
 /// Bindings use the names of the project's input map; an input the file leaves out keeps
@@ -21,6 +21,8 @@ struct GameSettings {
   float musicVolume = 1;
   float sfxVolume = 1;
   bool fullscreen = false;
+  /// The code of a catalogue under data/locale ("en", "he", ...).
+  std::string language = "en";
   /// The bindings the player changed, in the input map's form ({"buttons": …, "axes": …}).
   nlohmann::json bindings = nlohmann::json::object();
 

@@ -7,6 +7,7 @@
 #include "engine/input/device_input.h"
 #include "engine/render/render_system.h"
 #include "game/audio/audio_manager.h"
+#include "game/localisation/localisation.h"
 
 SettingsController* SettingsController::instance() { return ek::singletonInstance<SettingsController>(); }
 
@@ -81,6 +82,12 @@ void SettingsController::SetSfxVolume(float volume) {
 void SettingsController::SetFullscreen(bool on) {
   settings_.fullscreen = on;
   if (auto* render = world().system<ek::RenderSystem>()) render->setFullscreen(on);
+  save();
+}
+
+void SettingsController::SetLanguage(const std::string& code) {
+  if (Localisation* l10n = Localisation::instance()) l10n->SetLanguage(code);
+  settings_.language = code;
   save();
 }
 

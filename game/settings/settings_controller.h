@@ -33,6 +33,8 @@ class SettingsController : public ek::Component {
   void SetMusicVolume(float volume);
   void SetSfxVolume(float volume);
   void SetFullscreen(bool on);
+  /// The language of the game's texts (a catalogue's code); applied at once.
+  void SetLanguage(const std::string& code);
   /// Replaces the binding of one named input (the input map's form of that entry); an
   /// entry the input map refuses changes nothing and returns false.
   bool SetBinding(const std::string& kind, const std::string& name, const nlohmann::json& binding);

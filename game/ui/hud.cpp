@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/hud.h"
 
 #include <nlohmann/json.hpp>
@@ -125,7 +126,7 @@ void HUD::hidePowerUpIcons() {
     if (icon) icon->gameObject().setActive(false);
 }
 
-void HUD::UpdateHeroLevel(int heroLevel) { setText(heroLevelText.get(), "lvl. " + std::to_string(heroLevel)); }
+void HUD::UpdateHeroLevel(int heroLevel) { setText(heroLevelText.get(), tr("hud.level", {std::to_string(heroLevel)})); }
 void HUD::UpdateHeartsNumber(int hearths) { setText(heartsNumberText.get(), "x" + std::to_string(hearths)); }
 void HUD::UpdateSoulsNumber(int soulsNumber) { setText(soulsNumberText.get(), std::to_string(soulsNumber)); }
 

@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/inventory_ui.h"
 
 #include "engine/core/singleton.h"
@@ -23,7 +24,7 @@ void InventoryUI::update() {
   InventoryOverlay::update();
   if (!isOpen()) showingInventory = false;
   if (ek::Text* text = heroText.get())
-    text->text = "Level " + std::to_string(heroLevelNow()) + "   Souls " + std::to_string(heroSoulsNow());
+    text->text = tr("inventory.hero", {std::to_string(heroLevelNow()), std::to_string(heroSoulsNow())});
 }
 
 void InventoryUI::report(nlohmann::json& entry) const {

@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/main_screen.h"
 
 #include "engine/core/singleton.h"
@@ -125,10 +126,10 @@ void MainScreen::ExitGame() {
   DialogUI* dialog = DialogUI::Builder();
   if (!dialog) return;
   ek::Handle<DialogUI> handle = dialog;
-  dialog->SetMessage("Do you want to exit?")
-      ->SetTitle("Exit Game")
-      ->SetPositiveButton("Yes", [] { ek::World::current().requestQuit(); })
-      ->SetNegativeButton("No", [handle] {
+  dialog->SetMessage(tr("dialog.exit.message"))
+      ->SetTitle(tr("dialog.exit.title"))
+      ->SetPositiveButton(tr("dialog.yes"), [] { ek::World::current().requestQuit(); })
+      ->SetNegativeButton(tr("dialog.no"), [handle] {
         if (DialogUI* d = handle.get()) d->HideDialog();
       });
   dialog->ShowDialog();

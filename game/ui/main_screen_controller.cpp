@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/main_screen_controller.h"
 
 #include "engine/core/world.h"
@@ -22,10 +23,10 @@ void MainScreenController::start() {
   if (ek::Transform* first = transform().child(0)) container = &first->gameObject();
   if (DialogUI* dialog = DialogUI::Builder()) {
     ek::Handle<DialogUI> handle = dialog;
-    dialog->SetMessage("Do you want to exit?")
-        ->SetTitle("Exit Game")
-        ->SetPositiveButton("Yes", [] { ek::World::current().requestQuit(); })
-        ->SetNegativeButton("No", [handle] {
+    dialog->SetMessage(tr("dialog.exit.message"))
+        ->SetTitle(tr("dialog.exit.title"))
+        ->SetPositiveButton(tr("dialog.yes"), [] { ek::World::current().requestQuit(); })
+        ->SetNegativeButton(tr("dialog.no"), [handle] {
           if (DialogUI* d = handle.get()) d->HideDialog();
         });
     exitDialog = dialog;

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/localisation/localisation.h"
 #include "game/settings/settings_controller.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 /// A rebindable input: a named button, or one side of a named axis (with the touch pad's
 /// axis that mirrors it on the keyboard, kept in step).
 struct Row {
-  const char* label;
+  const char* labelTerm;
   const char* kind;  // "buttons" or "axes"
   const char* name;
   const char* keysKey;
@@ -26,16 +27,16 @@ struct Row {
 constexpr const char* kNoMirror = "";
 
 const Row kRows[] = {
-    {"Jump", "buttons", "Jump", "keys", "pad", kNoMirror},
-    {"Dash", "buttons", "Dash", "keys", "pad", kNoMirror},
-    {"Attack", "buttons", "Attack", "keys", "pad", kNoMirror},
-    {"Pause", "buttons", "Pause", "keys", "pad", kNoMirror},
-    {"Submit", "buttons", "Submit", "keys", "pad", kNoMirror},
-    {"Cancel", "buttons", "Cancel", "keys", "pad", kNoMirror},
-    {"Left", "axes", "Horizontal", "negative", "padNegative", "DPad.x"},
-    {"Right", "axes", "Horizontal", "positive", "padPositive", "DPad.x"},
-    {"Up", "axes", "Vertical", "positive", "padPositive", "DPad.y"},
-    {"Down", "axes", "Vertical", "negative", "padNegative", "DPad.y"},
+    {"input.jump", "buttons", "Jump", "keys", "pad", kNoMirror},
+    {"input.dash", "buttons", "Dash", "keys", "pad", kNoMirror},
+    {"input.attack", "buttons", "Attack", "keys", "pad", kNoMirror},
+    {"input.pause", "buttons", "Pause", "keys", "pad", kNoMirror},
+    {"input.submit", "buttons", "Submit", "keys", "pad", kNoMirror},
+    {"input.cancel", "buttons", "Cancel", "keys", "pad", kNoMirror},
+    {"input.left", "axes", "Horizontal", "negative", "padNegative", "DPad.x"},
+    {"input.right", "axes", "Horizontal", "positive", "padPositive", "DPad.x"},
+    {"input.up", "axes", "Vertical", "positive", "padPositive", "DPad.y"},
+    {"input.down", "axes", "Vertical", "negative", "padNegative", "DPad.y"},
 };
 
 std::string joined(const nlohmann::json& names) {
@@ -47,6 +48,25 @@ std::string joined(const nlohmann::json& names) {
 
 std::string percent(float volume) { return std::to_string(static_cast<int>(std::lround(volume * 100))) + "%"; }
 
+/// The language's own name ("עברית"), or its code when no catalogue has it.
+std::string languageName(const std::string& code) {
+  if (Localisation* l10n = Localisation::instance())
+    for (const auto& [known, name] : l10n->Languages())
+      if (known == code) return name;
+  return code;
+}
+
+/// The language after `code` in the list the player cycles through (English after the last).
+std::string nextLanguage(const std::string& code) {
+  Localisation* l10n = Localisation::instance();
+  if (!l10n) return code;
+  auto languages = l10n->Languages();
+  if (languages.empty()) return code;
+  for (std::size_t i = 0; i < languages.size(); ++i)
+    if (languages[i].first == code) return languages[(i + 1) % languages.size()].first;
+  return languages.front().first;
+}
+
 ek::DeviceInput* devices() {
   ek::Input* input = ek::Input::current();
   return input ? input->source<ek::DeviceInput>() : nullptr;
@@ -57,6 +77,7 @@ SettingsScreen* SettingsScreen::instance() { return ek::singletonInstance<Settin
 
 void SettingsScreen::declareFields(ek::Fields& f) {
   f("musicVolumeText", musicVolumeText)("sfxVolumeText", sfxVolumeText)("fullscreenText", fullscreenText)(
+      "languageText", languageText)(
       "messageText", messageText)("generalPage", generalPage)("bindingsPage", bindingsPage)("bindingList", bindingList);
 }
 
@@ -89,7 +110,7 @@ void SettingsScreen::buildRows() {
     row->transform().setParent(&list->transform(), false);
     row->transform().setLocalPosition({0, -kRowSpacing * static_cast<float>(i), 0});
     if (ek::Transform* label = row->transform().find("Label"))
-      if (ek::Text* text = label->gameObject().getComponent<ek::Text>()) text->text = kRows[i].label;
+      rowLabels_.emplace_back(label->gameObject().getComponent<ek::Text>());
     ek::Transform* value = row->transform().find("Value");
     rowTexts_.emplace_back(value ? value->gameObject().getComponent<ek::Text>() : nullptr);
     if (ek::Button* button = row->getComponent<ek::Button>()) {
@@ -106,20 +127,23 @@ std::string SettingsScreen::bindingText(std::size_t index) const {
   SettingsController* settings = SettingsController::instance();
   if (!settings) return "";
   nlohmann::json all = settings->Bindings();
-  if (!all.contains(row.kind) || !all[row.kind].contains(row.name)) return "(none)";
+  if (!all.contains(row.kind) || !all[row.kind].contains(row.name)) return tr("settings.none");
   const nlohmann::json& entry = all[row.kind][row.name];
   std::string keys = joined(entry.value(row.keysKey, nlohmann::json::array()));
   std::string pad = joined(entry.value(row.padKey, nlohmann::json::array()));
-  return (keys.empty() ? "-" : keys) + "   |   pad: " + (pad.empty() ? "-" : pad);
+  return (keys.empty() ? "-" : keys) + "   |   " + tr("settings.pad") + ": " + (pad.empty() ? "-" : pad);
 }
 
 void SettingsScreen::refresh() {
   const GameSettings& s = SettingsController::Current();
-  if (musicVolumeText) musicVolumeText->text = "Music  " + percent(s.musicVolume);
-  if (sfxVolumeText) sfxVolumeText->text = "Effects  " + percent(s.sfxVolume);
-  if (fullscreenText) fullscreenText->text = std::string("Fullscreen: ") + (s.fullscreen ? "On" : "Off");
+  if (musicVolumeText) musicVolumeText->text = tr("settings.music", {percent(s.musicVolume)});
+  if (sfxVolumeText) sfxVolumeText->text = tr("settings.effects", {percent(s.sfxVolume)});
+  if (fullscreenText) fullscreenText->text = tr(s.fullscreen ? "settings.fullscreen.on" : "settings.fullscreen.off");
+  if (languageText) languageText->text = tr("settings.language", {languageName(s.language)});
+  for (std::size_t i = 0; i < rowLabels_.size(); ++i)
+    if (ek::Text* text = rowLabels_[i].get()) text->text = tr(kRows[i].labelTerm);
   for (std::size_t i = 0; i < rowTexts_.size(); ++i)
-    if (ek::Text* text = rowTexts_[i].get()) text->text = rebinding_ == i ? "press a key or pad button..." : bindingText(i);
+    if (ek::Text* text = rowTexts_[i].get()) text->text = rebinding_ == i ? tr("settings.waiting") : bindingText(i);
 }
 
 bool SettingsScreen::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) {
@@ -134,6 +158,7 @@ bool SettingsScreen::onMessage(std::string_view name, const ek::MessageArg& /*ar
   else if (name == "SfxDown" && settings) settings->SetSfxVolume(s.sfxVolume - kVolumeStep);
   else if (name == "SfxUp" && settings) settings->SetSfxVolume(s.sfxVolume + kVolumeStep);
   else if (name == "ToggleFullscreen" && settings) settings->SetFullscreen(!s.fullscreen);
+  else if (name == "NextLanguage" && settings) settings->SetLanguage(nextLanguage(s.language));
   else if (name == "ShowBindings") showPage(true);
   else if (name == "ShowGeneral") showPage(false);
   else if (name == "ResetBindings" && settings) settings->ResetBindings();
@@ -154,7 +179,7 @@ void SettingsScreen::StartRebinding(std::size_t row) {
   if (rebinding_ == row) return;  // the press that would bind Submit itself clicks the row again
   rebinding_ = row;
   if (ek::DeviceInput* d = devices()) d->takePressed();  // the press that chose the row
-  if (messageText) messageText->text = "Press the new key or pad button (Escape keeps the old one)";
+  if (messageText) messageText->text = tr("settings.rebind");
   refresh();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The settings screen, opened from the title menu and from the pause menu: music and
-/// effects volume, fullscreen, and a page of key and game-pad bindings for every named
+/// effects volume, fullscreen, the language, and a page of key and game-pad bindings for every named
 /// input. Every change is saved at once (SettingsController). To rebind, the player picks a
 /// row and presses the new key or pad button: a key replaces the row's keys, a pad button its
 /// pad buttons; Escape keeps the old binding. The screen works while the game is paused.
@@ -31,6 +31,8 @@ class SettingsScreen : public ek::Component {
   ek::Handle<ek::Text> musicVolumeText;
   ek::Handle<ek::Text> sfxVolumeText;
   ek::Handle<ek::Text> fullscreenText;
+  /// "Language: English"; pressing it moves to the next language.
+  ek::Handle<ek::Text> languageText;
   /// Shows problems the settings file had, or what a rebinding waits for.
   ek::Handle<ek::Text> messageText;
   /// The two pages; one is shown at a time.
@@ -43,7 +45,7 @@ class SettingsScreen : public ek::Component {
   void report(nlohmann::json& entry) const override;
   void awake() override;
   void update() override;
-  /// The buttons: "MusicDown", "MusicUp", "SfxDown", "SfxUp", "ToggleFullscreen",
+  /// The buttons: "MusicDown", "MusicUp", "SfxDown", "SfxUp", "ToggleFullscreen", "NextLanguage",
   /// "ShowBindings", "ShowGeneral", "ResetBindings", "Close".
   bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
 
@@ -63,5 +65,6 @@ class SettingsScreen : public ek::Component {
   /// The keys and pad buttons binding row `row` has now.
   std::string bindingText(std::size_t row) const;
   std::vector<ek::Handle<ek::Text>> rowTexts_;
+  std::vector<ek::Handle<ek::Text>> rowLabels_;
   std::optional<std::size_t> rebinding_;
 };

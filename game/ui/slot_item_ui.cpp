@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/slot_item_ui.h"
 
 #include <cmath>
@@ -30,9 +31,9 @@ void SlotItemUI::awake() { readSlot(); }
 void SlotItemUI::readSlot() {
   SaveSystem* save = SaveSystem::instance();
   gameData = save ? save->LoadGameData(slotId) : std::nullopt;
-  if (ek::Text* name = slotNameText.get()) name->text = "Slot " + std::to_string(static_cast<int>(slotId));
+  if (ek::Text* name = slotNameText.get()) name->text = tr("slots.name", {std::to_string(static_cast<int>(slotId))});
   if (gameData) PutInfoItem();
-  else if (ek::Text* info = gameInfoText.get()) info->text = "Empty";
+  else if (ek::Text* info = gameInfoText.get()) info->text = tr("slots.empty");
 }
 
 std::string SlotItemUI::FormatPlayTime(float seconds) {
@@ -45,8 +46,8 @@ std::string SlotItemUI::FormatPlayTime(float seconds) {
 void SlotItemUI::PutInfoItem() {
   ek::Text* info = gameInfoText.get();
   if (!info || !gameData) return;
-  info->text = "Time: " + FormatPlayTime(gameData->timePlaying) + "\n Deaths: " + std::to_string(gameData->deathsNumber) +
-               "\n" + ek::enumName(gameData->currentSceneId);
+  info->text = tr("slots.info", {FormatPlayTime(gameData->timePlaying), std::to_string(gameData->deathsNumber),
+                                 ek::enumName(gameData->currentSceneId)});
 }
 
 void SlotItemUI::DisableSlot() {
@@ -74,17 +75,17 @@ void SlotItemUI::SelectItem() {
   if (!dialog) return;
   ek::Handle<DialogUI> handle = dialog;
   ek::Handle<SlotItemUI> self = this;
-  dialog->SetMessage("Slot " + std::to_string(static_cast<int>(slotId)) + " holds a saved game.\nStart a new game over it?")
-      ->SetTitle("New Game")
+  dialog->SetMessage(tr("dialog.overwrite.message", {std::to_string(static_cast<int>(slotId))}))
+      ->SetTitle(tr("dialog.overwrite.title"))
       ->SetDialogType(DialogType::YesNo)
-      ->SetPositiveButton("Yes", [handle, self] {
+      ->SetPositiveButton(tr("dialog.yes"), [handle, self] {
         if (DialogUI* d = handle.get()) d->HideDialog();
         SlotItemUI* slot = self.get();
         if (!slot || slot->chosen_) return;
         slot->chosen_ = true;
         slot->startRoutine(slot->CreateGame());
       })
-      ->SetNegativeButton("No", [handle] {
+      ->SetNegativeButton(tr("dialog.no"), [handle] {
         if (DialogUI* d = handle.get()) d->HideDialog();
       });
   dialog->ShowDialog();

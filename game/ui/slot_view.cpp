@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/slot_view.h"
 
 #include "engine/core/transform.h"
@@ -116,18 +117,18 @@ void SlotStoreView::ShowAdditionalSlotData(SlotData& /*slot*/) {
   setText(itemDescriptionText, item->GetItemDescription());
   if (!item->PlayerHasLevelRequired()) {
     showBuyButton(false);
-    setText(buyButtonText, "Level " + std::to_string(item->GetPlayerLevelRequired()));
-    setText(soulsCostText, "Required");
+    setText(buyButtonText, tr("store.level_required", {std::to_string(item->GetPlayerLevelRequired())}));
+    setText(soulsCostText, tr("store.required"));
     return;
   }
-  setText(buyButtonText, "Buy");
+  setText(buyButtonText, tr("store.buy"));
   if (!itemData.acquired) {
     showBuyButton(item->CanBuy());
     return;
   }
   setActive(buyButton, false);
   if (item->ItemCanBeUpgrated()) {
-    setText(upgradeButtonText, item->ItemHasReachedMaxLevel() ? "Level Max" : "Upgrade");
+    setText(upgradeButtonText, tr(item->ItemHasReachedMaxLevel() ? "store.level_max" : "store.upgrade"));
     setActive(upgradeButton, true);
   }
   setActive(unequipButton, itemData.isEquiped);
@@ -147,16 +148,16 @@ void SlotStoreView::OnBuyButtonDown() {
   }
   ek::Handle<DialogUI> box = dialog;
   ek::Handle<SlotStoreView> self = this;
-  dialog->SetMessage("Do You Want To Buy This?")
-      ->SetTitle("Alert")
-      ->SetPositiveButton("Yes",
+  dialog->SetMessage(tr("dialog.buy.message"))
+      ->SetTitle(tr("dialog.buy.title"))
+      ->SetPositiveButton(tr("dialog.yes"),
                           [box, self] {
                             // The price may have gone since the question was asked.
                             if (SlotStoreView* row = self.get(); row && row->itemObject && row->itemObject->CanBuy())
                               row->itemObject->BuyItem();
                             if (DialogUI* d = box.get()) d->HideDialog();
                           })
-      ->SetNegativeButton("No", [box] {
+      ->SetNegativeButton(tr("dialog.no"), [box] {
         if (DialogUI* d = box.get()) d->HideDialog();
       });
   dialog->ShowDialog();

@@ -1,3 +1,4 @@
+#include "game/localisation/localisation.h"
 #include "game/ui/slots_screen.h"
 
 #include "engine/core/singleton.h"
@@ -37,7 +38,7 @@ void SlotsScreen::UpdateMainCamera() {
 
 void SlotsScreen::ShowScreen(bool newGameMode) {
   newGame = newGameMode;
-  if (ek::Text* header = slotHeaderText.get()) header->text = newGame ? "Create Game" : "Load Game";
+  if (ek::Text* header = slotHeaderText.get()) header->text = tr(newGame ? "slots.create" : "slots.load");
   // An empty slot has nothing to continue: in load mode it cannot be pressed.
   for (const auto& item : slotsUI)
     if (SlotItemUI* slot = item.get(); slot && slot->selectButton) slot->selectButton->interactable = newGame || slot->gameData;
@@ -80,7 +81,8 @@ void SlotsScreen::DisableSlots() {
   if (ek::Button* back = backButton.get()) back->interactable = false;
 }
 
-void SlotsScreen::showProgress(const std::string& text) {
+void SlotsScreen::showProgress(const std::string& term) {
+  const std::string text = tr(term);
   if (ek::Text* header = slotHeaderText.get()) header->text = text;
   if (DialogUI* dialog = DialogUI::Builder()) {
     dialog->SetMessage(text)->SetDialogType(DialogType::SimpleMessage);

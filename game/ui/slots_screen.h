@@ -45,14 +45,15 @@ class SlotsScreen : public ek::Component {
   /// No slot (and no back button) can be pressed any more.
   void DisableSlots();
   // Progress of a choice: the header and a simple message say it; the slots go dark.
-  void OnCreatingSlot() { showProgress("Creating Game"); }
-  void OnSlotCreated() { showProgress("Game Created"); }
-  void OnLoading() { showProgress("Loading Data.."); }
+  void OnCreatingSlot() { showProgress("slots.creating"); }
+  void OnSlotCreated() { showProgress("slots.created"); }
+  void OnLoading() { showProgress("slots.loading"); }
   bool IsNewGame() const { return newGame; }
   void UpdateMainCamera();
 
  private:
-  void showProgress(const std::string& text);
+  /// Shows the text of `term` in the header and in a message box.
+  void showProgress(const std::string& term);
   void stopFades();
   ek::Routine _HideScreen();
   ek::Routine _ReturnToMainScreen();

@@ -148,6 +148,33 @@ TEST(GameLooksTest, EveryLookTheDataNamesExistsAndHasTheFrameNamed) {
   }
 }
 
+void collectAnimators(const nlohmann::json& j, std::vector<const nlohmann::json*>& out) {
+  if (j.is_object() && j.value("type", "") == "Animator" && j.contains("look")) out.push_back(&j);
+  if (j.is_structured())
+    for (const auto& item : j) collectAnimators(item, out);
+}
+
+TEST(GameLooksTest, EveryAnimatorDrawnFromALookHasAClipForEachOfItsStates) {
+  fs::path data = ektest::sourceDir() / "data";
+  int animators = 0;
+  for (const char* folder : {"templates", "scenes"})
+    for (const auto& entry : fs::recursive_directory_iterator(data / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      nlohmann::json file = nlohmann::json::parse(std::ifstream(entry.path()));
+      std::vector<const nlohmann::json*> found;
+      collectAnimators(file, found);
+      for (const nlohmann::json* animator : found) {
+        SCOPED_TRACE(entry.path().filename().string() + " " + animator->at("look").get<std::string>());
+        const ek::PixelLook& look = ek::loadPixelLook(data, animator->at("look"));
+        for (const auto& state : animator->value("states", nlohmann::json::array()))
+          EXPECT_TRUE(state.contains("frames") || look.clips.count(state.at("name").get<std::string>()))
+              << "no clip " << state.at("name");
+        ++animators;
+      }
+    }
+  EXPECT_GE(animators, 40);
+}
+
 class HeroLookTest : public ektest::WorldFixture {};
 
 TEST_F(HeroLookTest, EveryStateOfTheHeroTemplateHasFrames) {

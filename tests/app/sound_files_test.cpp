@@ -14,6 +14,7 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
+#include "game/audio/audio_manager.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -103,6 +104,17 @@ TEST(TitleSoundTest, TheTitleScenePlaysTheTitleSong) {
     if (o["name"] == "Music") music = o["audio"].value("playing", false) ? o["audio"].value("clip", "") : "";
   EXPECT_EQ(music, "music/title.wav");
   fs::remove_all(dir);
+}
+
+class HeroRemainsSoundTest : public ektest::WorldFixture {};
+
+TEST_F(HeroRemainsSoundTest, TheRemainsTheHeroLeavesSoundItsDeathOnce) {
+  loadScene("Empty", {{"objects", nlohmann::json::array()}});
+  ASSERT_NE(world->instantiateOrThrow("Combat/PlayerDeadBody"), nullptr);
+  stepSeconds(2);
+  AudioManager* audio = AudioManager::instance();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(std::count(audio->effectsPlayed().begin(), audio->effectsPlayed().end(), "sounds/hero/death.wav"), 1);
 }
 
 }  // namespace

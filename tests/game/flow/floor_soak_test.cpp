@@ -14,6 +14,7 @@
 #include "game/flow/scene_helper.h"
 #include "game/player/input/random_controls_script.h"
 #include "game/player/player_controller.h"
+#include "game/ui/game_over_screen.h"
 #include "support/world_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,11 +44,14 @@ class FloorSoakTest : public ektest::WorldFixture {
  protected:
   /// Travels to `scene` as a portal would and waits until the hero is in play there. The
   /// random player may have walked into a portal: its trip ends first (the controls have
-  /// stopped by then, and the game stays in play for a few seconds).
+  /// stopped by then, and the game stays in play for a few seconds). A player whose hero died
+  /// in the last moments presses restart on the game-over screen.
   void travelTo(SceneId scene) {
     double inPlaySince = world->clock().time();
     ASSERT_TRUE(stepUntil([&] {
       GameManager* game = GameManager::instance();
+      if (game && game->gameState == GameState::GameOver)
+        if (GameOverScreen* over = GameOverScreen::instance()) over->RestartGame();
       if (!game || !game->InGame()) inPlaySince = world->clock().time();
       return world->clock().time() - inPlaySince > 5;
     }, 60)) << "a trip through a portal never ended";

@@ -58,6 +58,7 @@ TEST_F(SettingsTest, BadValuesAreReportedAndReplacedByDefaults) {
       {"not JSON", "{musicVolume: ", 1, 1, false, "not readable as JSON"},
       {"not an object", "[1, 2]", 1, 1, false, "expected an object of settings"},
       {"unknown setting", R"({"volume": 1})", 1, 1, false, "volume: unknown setting"},
+      {"language as number", R"({"language": 5})", 1, 1, false, "language: expected a language code"},
   };
   for (const Case& c : cases) {
     writeFile(c.text);

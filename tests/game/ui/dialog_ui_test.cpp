@@ -92,6 +92,15 @@ TEST_F(DialogUITest, AnswersRunTheirCallbacksAndCancelWithoutOneHides) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(DialogUITest, AnAnswerWithoutACallbackDoesNothing) {
+  DialogUI* dialog = DialogUI::Builder()->SetMessage("Sure?")->SetPositiveButton("Yes", nullptr)->SetNegativeButton("No", {});
+  dialog->ShowDialog();
+  dialog->positiveButton->getComponent<ek::Button>()->click();
+  dialog->negativeButton->getComponent<ek::Button>()->click();
+  stepSeconds(1);
+  EXPECT_TRUE(dialog->isShown());
+}
+
 TEST_F(DialogUITest, CancelWithACallbackLeavesHidingToIt) {
   int cancels = 0;
   DialogUI* dialog = DialogUI::Builder()->SetMessage("Buy?")->SetCancelButton([&] { ++cancels; });

@@ -1,0 +1,110 @@
+// The catalogues of texts: the shipped ones are whole and agree with every term
+// the game looks up; broken files are refused with the file and line named.
+
+#include "game/localisation/text_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "support/world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path shippedFolder() { return ektest::sourceDir() / "data" / "locale"; }
+fs::path testFolder() { return ektest::sourceDir() / "tests" / "data" / "locale"; }
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// Every term the game's code and data name: tr("…") and Term("…") in the
+/// sources, the terms of LocalisedTexts in the templates, the dialogue lines of
+/// the scenes and templates.
+std::set<std::string> termsTheGameUses() {
+  std::set<std::string> used;
+  const std::regex inCode(R"re((?:tr|Term)\(\s*"([a-z_]+\.[a-z0-9_.]+)\")re");
+  const std::regex inCodeChoice(R"re(tr\([^;]*\?\s*"([a-z_]+\.[a-z0-9_.]+)\"\s*:\s*"([a-z_]+\.[a-z0-9_.]+)\")re");
+  const std::regex progress(R"re(showProgress\("([a-z_.]+)"\))re");
+  const std::regex rowTerm(R"re(\{"(input\.[a-z]+)")re");
+  const std::regex inData(
+      R"re("(?:dialogueId|[A-Za-z/]+)"\s*:\s*"((?:menu|dialog|slots|common|settings|input|pause|loading|game_over|hud|inventory|store|hero)\.[a-z0-9_.]+)\")re");
+  for (const char* root : {"game", "data/templates", "data/scenes"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(ektest::sourceDir() / root)) {
+      if (!entry.is_regular_file()) continue;
+      std::string text = slurp(entry.path());
+      for (const std::regex* re : {&inCode, &inCodeChoice, &progress, &rowTerm, &inData})
+        for (std::sregex_iterator it(text.begin(), text.end(), *re), end; it != end; ++it)
+          for (std::size_t g = 1; g < it->size(); ++g)
+            if ((*it)[g].matched) used.insert((*it)[g].str());
+    }
+  }
+  return used;
+}
+
+TEST(TextCatalogueTest, ShippedCataloguesReadCleanlyAndEnglishHasEveryTermTheGameUses) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
+  ASSERT_TRUE(english) << ::testing::PrintToString(problems);
+  EXPECT_EQ(english->language(), "en");
+
+  std::set<std::string> used = termsTheGameUses();
+  EXPECT_GT(used.size(), 60u) << "the scan finds the screens' terms";
+  for (const std::string& term : used) EXPECT_TRUE(english->find(term)) << term << " is used but not in en.po";
+
+  int languages = 0;
+  bool rightToLeft = false;
+  for (const auto& entry : fs::directory_iterator(shippedFolder())) {
+    if (entry.path().extension() != ".po") continue;
+    ++languages;
+    std::optional<TextCatalogue> catalogue = TextCatalogue::Read(entry.path(), problems);
+    ASSERT_TRUE(catalogue) << entry.path() << ": " << ::testing::PrintToString(problems);
+    EXPECT_EQ(catalogue->language(), entry.path().stem().string());
+    EXPECT_NE(catalogue->name(), catalogue->language()) << "each language names itself";
+    for (const std::string& term : catalogue->terms())
+      EXPECT_TRUE(english->find(term)) << entry.path().filename() << " has " << term << ", which English lacks";
+    if (catalogue->language() == "he" || catalogue->language() == "ar") rightToLeft = true;
+  }
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+  EXPECT_GE(languages, 3);
+  EXPECT_TRUE(rightToLeft);
+}
+
+TEST(TextCatalogueTest, UntranslatedAndFuzzyEntriesCountAsMissing) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(testFolder() / "good" / "locale" / "en.po", problems);
+  ASSERT_TRUE(english);
+  EXPECT_EQ(*english->find("menu.new_game"), "New Game");
+  EXPECT_EQ(english->find("hero.untranslated"), nullptr);
+  EXPECT_EQ(english->find("hero.fuzzy"), nullptr);
+  EXPECT_EQ(english->find("no.such.term"), nullptr);
+  EXPECT_EQ(english->name(), "English");
+}
+
+TEST(TextCatalogueTest, ABrokenFileIsRefusedWithItsNameAndWhatIsWrong) {
+  struct Case {
+    const char* file;
+    const char* says;  // part of the problem reported
+  } cases[] = {
+      {"syntax.po", "syntax.po:9:"},  {"duplicate.po", "duplicate.po:8:"},
+      {"latin1.po", "must be UTF-8"}, {"no_header.po", "no header entry"},
+      {"binary.po", "binary.po"},     {"missing.po", "missing.po: cannot be read"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    std::optional<TextCatalogue> catalogue = TextCatalogue::Read(testFolder() / "bad" / c.file, problems);
+    EXPECT_FALSE(catalogue) << c.file;
+    ASSERT_FALSE(problems.empty()) << c.file;
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_NE(all.find(c.says), std::string::npos) << c.file << " reported:\n" << all;
+    EXPECT_NE(all.find((testFolder() / "bad").string()), std::string::npos) << "the full path is named:\n" << all;
+  }
+}
+
+}  // namespace
