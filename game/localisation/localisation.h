@@ -1,6 +1,6 @@
 #pragma once
 /// The game's texts in the player's language. Every catalogue in the data
-/// folder's "locale" folder (one ".po" file per language, see catalogue.h) is
+/// folder's "locale" folder (one ".po" file per language, see text_catalogue.h) is
 /// read when the localisation is created; English ("en") is complete and stands
 /// in for any term another language lacks. A catalogue that cannot be read is
 /// reported (file and line named) and left out, so its language falls back to
