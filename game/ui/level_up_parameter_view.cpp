@@ -1,10 +1,17 @@
 #include "game/ui/level_up_parameter_view.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/world.h"
 #include "game/ui/level_up_screen.h"
+
+namespace {
+// 2^31 as a float: the first price beyond an int.
+constexpr float kLargestPrice = 2147483648.0f;
+}  // namespace
 
 void PlayerParameterView::declareFields(ek::Fields& f) {
   f("parameterValueText", parameterValueText)("valueText", valueText)("nextButton", nextButton)(
@@ -45,6 +52,7 @@ void PlayerParameterView::UpdateView(int value) {
 }
 
 void PlayerParameterView::OnClickNextLevel() {
+  if (parameterValue == std::numeric_limits<int>::max()) return;
   ++parameterValue;
   ShowValue();
   CalculateCost();
@@ -64,13 +72,18 @@ void PlayerParameterView::SetFactor(float value) {
 }
 
 // Level × value is a whole number; the factor's product is taken in single precision and
-// cut toward zero.
+// cut toward zero. Values from a damaged save could leave the range of a price: those are held
+// between 0 and the largest price, which no hero can pay.
 void PlayerParameterView::CalculateCost() {
   LevelUpScreen* owner = screen();
-  int level = owner ? owner->heroLevel : 1;
-  auto price = [&](int value) { return static_cast<int>(factor * static_cast<float>(level * value)); };
+  std::int64_t level = owner ? owner->heroLevel : 1;
+  auto price = [&](std::int64_t value) {
+    float souls = factor * static_cast<float>(level * value);
+    if (!(souls > 0)) return 0;
+    return souls >= kLargestPrice ? std::numeric_limits<int>::max() : static_cast<int>(souls);
+  };
   soulsCost = parameterValue > initialParameterValue ? price(parameterValue) : 0;
-  soulCostFuture = price(parameterValue + 1);
+  soulCostFuture = price(static_cast<std::int64_t>(parameterValue) + 1);
 }
 
 void PlayerParameterView::ShowValue() {
@@ -87,5 +100,5 @@ void PlayerParameterView::UpdateNextButton() {
   LevelUpScreen* owner = screen();
   if (!owner) return;
   if (ek::GameObject* plus = nextButton.get())
-    plus->setActive(soulCostFuture + owner->totalSoulsCost < owner->playerSouls);
+    plus->setActive(static_cast<std::int64_t>(soulCostFuture) + owner->totalSoulsCost < owner->playerSouls);
 }

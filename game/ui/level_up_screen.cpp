@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/singleton.h"
@@ -40,6 +42,14 @@ void store(SaveSystem* save, Write write) {
 }
 
 int valueOf(const ek::Handle<PlayerParameterView>& row) { return row ? row->GetParameterValue() : 0; }
+
+/// A stored maximum grown by `bonus` (already cut toward zero), held inside an int for the
+/// values of a damaged save.
+int grown(int stored, double bonus) {
+  double sum = static_cast<double>(stored) + bonus;
+  return static_cast<int>(std::clamp(sum, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 bool onAndroid() {
   GameManager* manager = GameManager::instance();
@@ -130,9 +140,10 @@ void LevelUpScreen::UpdateParameterViews() {
 }
 
 void LevelUpScreen::UpdateTotalCost() {
-  totalSoulsCost = 0;
+  std::int64_t total = 0;
   for (const auto& row : parameters)
-    if (row) totalSoulsCost += row->GetSoulsCost();
+    if (row) total += row->GetSoulsCost();
+  totalSoulsCost = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
   if (ek::Text* text = soulsCostText.get()) text->text = std::to_string(totalSoulsCost);
   ek::logInfo("level-up total ", totalSoulsCost, " of ", playerSouls, " souls");
   if (ek::GameObject* button = levelUpButton.get())
@@ -198,9 +209,9 @@ void LevelUpScreen::LevelUp() {
   store(save, [&](SaveSystem& w) { w.SaveEndurance(e); });
 
   // The whole attribute values are added to the stored maxima at every level-up.
-  int hp = save->LoadInitialHp() + static_cast<int>(static_cast<float>(v) * kHpPerVitality);
-  int mp = save->LoadInitialMp() + static_cast<int>(e * kMpPerEndurance + s * kMpPerStrength);
-  int sp = save->LoadInitialSp() + static_cast<int>(e * kSpPerEndurance + s * kSpPerStrength);
+  int hp = grown(save->LoadInitialHp(), std::trunc(static_cast<float>(v) * kHpPerVitality));
+  int mp = grown(save->LoadInitialMp(), std::trunc(e * kMpPerEndurance + s * kMpPerStrength));
+  int sp = grown(save->LoadInitialSp(), std::trunc(e * kSpPerEndurance + s * kSpPerStrength));
   hero->initialHealth = hp;
   hero->initialMpPoints = mp;
   hero->initialSpPoints = sp;

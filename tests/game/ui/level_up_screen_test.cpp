@@ -182,6 +182,20 @@ TEST_F(LevelUpScreenTest, NoClosesWithoutALevelUpAfterSavingTheSoulsAndHearts) {
   EXPECT_EQ(closed(), 1);
 }
 
+TEST_F(LevelUpScreenTest, AttributesFromADamagedSaveNeitherBreakThePricesNorPaySoulsBack) {
+  loadFloor({herotest::flatGround()});
+  save = SaveSystem::instance();
+  save->SaveVitality(2147483647);
+  save->SaveEndurance(-40);
+  open(1000, 5);
+  EXPECT_EQ(screen->vitalityView->soulCostFuture, 2147483647) << "beyond any price, held at the largest";
+  EXPECT_FALSE(plusShown(screen->vitalityView.get()));
+  plus(screen->enduranceView.get());
+  EXPECT_EQ(screen->enduranceView->GetSoulsCost(), 0) << "a negative value costs nothing rather than paying back";
+  EXPECT_FALSE(confirmShown());
+  EXPECT_EQ(hero->soulsNumber, 1000);
+}
+
 TEST_F(LevelUpScreenTest, APointerOnAPlusButtonRaisesTheRow) {
   open(1000);
   step(30);  // faded in
