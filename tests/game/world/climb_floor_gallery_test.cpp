@@ -93,6 +93,20 @@ TEST_P(ClimbFloorLiftTest, TheLiftCarriesTheHeroUp) {
   EXPECT_TRUE(hero->playerIsOnGround);
 }
 
+// Off the chain lift at the top onto the landing beside it: the lift sinks back for the next ride.
+TEST_F(ClimbFloorGalleryTest, TheChainLiftSinksBackWhenTheHeroStepsOff) {
+  heroTo({51, 0.4f});
+  ASSERT_TRUE(stepUntil([&] { return hero->transform().position().y > 7; }, 6));
+  stepSeconds(0.5);
+  script->setAxis(world->clock().frameCount() + 1, "Horizontal", 1);
+  stepSeconds(0.4);
+  script->setAxis(world->clock().frameCount() + 1, "Horizontal", 0);
+  auto* lift = part("ChainLift/Platform")->getComponent<PlatformChainTrapController>();
+  EXPECT_TRUE(stepUntil([&] { return lift->goingDown; }, 1)) << "the lift knows the hero has gone";
+  EXPECT_TRUE(stepUntil([&] { return at("ChainLift/Platform").y < 0.35f; }, 5));
+  EXPECT_GT(hero->transform().position().y, 6.9f) << "the hero stays on the landing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Lifts, ClimbFloorLiftTest,
                          ::testing::Values(LiftCase{"TheChainLift", 51, 6.3f}, LiftCase{"TheTriggeredPlatform", 68, 5.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
