@@ -87,6 +87,7 @@
 #include "game/ui/main_screen.h"
 #include "game/ui/main_screen_controller.h"
 #include "game/ui/pause_menu.h"
+#include "game/ui/save_failure_notice.h"
 #include "game/ui/settings_screen.h"
 #include "game/ui/slot_item_ui.h"
 #include "game/ui/slots_screen.h"
@@ -134,6 +135,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<LoadingScreen>();
   registry.add<LoadingScreenController>();
   registry.add<GameOverScreen>();
+  registry.add<SaveFailureNotice>();
   registry.add<CanvasFadeEffect>();
   registry.add<Advertising>();
   registry.add<PlayerController>();
