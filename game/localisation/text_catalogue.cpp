@@ -98,7 +98,10 @@ std::optional<TextCatalogue> TextCatalogue::Read(const std::filesystem::path& fi
   }
 
   TextCatalogue catalogue;
-  const char* header = po_file_domain_header(po.get(), nullptr);
+  // The reader hands the header over as its own copy, for us to free.
+  std::unique_ptr<char, decltype(&std::free)> headerCopy(const_cast<char*>(po_file_domain_header(po.get(), nullptr)),
+                                                         &std::free);
+  const char* header = headerCopy.get();
   if (!header) {
     problems.push_back(name + ": has no header entry (msgid \"\") naming its language and charset");
     return std::nullopt;

@@ -2,6 +2,7 @@
 // again and again until they kill it, the game-over screen comes up, and Jump brings the hero
 // back at the floor's arrival portal with full health and three hearts.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "support/headless_run.h"
@@ -27,6 +28,9 @@ TEST(FloorDeathRunTest, TheSpikesOfFloor1KillTheHeroAndJumpRestartsIt) {
   EXPECT_EQ(dead["scene"], "Floor1");
   EXPECT_EQ(first(dead, "GameManager")["gameManager"]["gameState"], "GameOver");
   EXPECT_TRUE(first(dead, "GameOverScreen")["gameOverScreen"]["active"]);
+  json played = first(dead, "AudioManager")["audioManager"]["effectsPlayed"];
+  EXPECT_NE(std::find(played.begin(), played.end(), "sounds/ui/game_over.wav"), played.end())
+      << "the game-over jingle, a sound file of the game's own: " << played;
   ASSERT_TRUE(hero(dead).is_object());
   EXPECT_TRUE(hero(dead)["flags"]["playerIsDead"]);
   EXPECT_EQ(hero(dead)["counters"]["health"], 0);

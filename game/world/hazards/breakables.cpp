@@ -19,8 +19,9 @@ constexpr float kBurstDamageTime = 0.7f;  // seconds a bursting light hurts
 
 float side(ek::Random& random) { return ek::sign(static_cast<float>(random.range(-1, 1))); }
 
+// A prop or a light that breaks gives the camera its medium shake.
 void shakeCamera() {
-  if (CameraController* camera = CameraController::instance()) camera->ShakeVerticalCameraSmooth();
+  if (CameraController* camera = CameraController::instance()) camera->ShakeVerticalCameraMedium();
 }
 
 void push(ek::GameObject& object, ek::Vec2 impulse) {

@@ -55,7 +55,7 @@ TEST_F(GameOverScreenTest, WithoutAdsTheScreenComesUpAtOnceWithFlashAndJingle) {
   EXPECT_NEAR(seconds, 0.3 + 1.0, 0.05) << "jingle lead, then a one-second fade";
   EXPECT_EQ(screen->canvasFadeEffect->alpha(), 1.0f);
   EXPECT_EQ(count("ShowRewardedVideo") + count("ShowInterstitial"), 0);
-  EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{"GameOver"});
+  EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{"sounds/ui/game_over.wav"});
   stepSeconds(2);
   EXPECT_TRUE(audio->audioSourceMusic->clip.empty()) << "the music faded out and stopped";
   EXPECT_FALSE(audio->audioSourceMusic->isPlaying());
