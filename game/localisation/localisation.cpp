@@ -81,9 +81,11 @@ const std::string* Localisation::Find(std::string_view term) const {
   return nullptr;
 }
 
-std::string tr(std::string_view term) {
+std::string tr(std::string_view term) { return trOr(term, term); }
+
+std::string trOr(std::string_view term, std::string_view fallback) {
   std::string text = Localisation::Term(term);
-  return text.empty() ? std::string(term) : text;
+  return text.empty() ? std::string(fallback) : text;
 }
 
 std::string tr(std::string_view term, std::initializer_list<std::string> args) {

@@ -66,6 +66,9 @@ class Localisation : public ek::Component {
 /// when no catalogue has it (so a missing entry shows up instead of leaving a
 /// blank button).
 std::string tr(std::string_view term);
+/// The text of `term`, or `fallback` when no catalogue has it (a table's own
+/// name for an entry nobody has translated yet).
+std::string trOr(std::string_view term, std::string_view fallback);
 /// tr(term) with "{0}", "{1}", … replaced by `args` in order ("Slot {0}" with
 /// {"2"}).
 std::string tr(std::string_view term, std::initializer_list<std::string> args);
