@@ -67,14 +67,17 @@
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
 #include "game/ui/dialogue_ui.h"
-#include "game/ui/text_writer_ui.h"
 #include "game/ui/focus_scroller.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/hero_inventory_ui.h"
 #include "game/ui/in_game_items_ui.h"
 #include "game/ui/inventory_button.h"
 #include "game/ui/inventory_ui.h"
+#include "game/ui/chapter_hand_indicator.h"
+#include "game/ui/chapter_screen.h"
 #include "game/ui/items_screen.h"
+#include "game/ui/level_up_parameter_view.h"
+#include "game/ui/level_up_screen.h"
 #include "game/ui/slot_view.h"
 #include "game/ui/hud.h"
 #include "game/ui/hud_title_fade.h"
@@ -83,10 +86,12 @@
 #include "game/ui/main_screen.h"
 #include "game/ui/main_screen_controller.h"
 #include "game/ui/pause_menu.h"
+#include "game/ui/save_failure_notice.h"
 #include "game/ui/settings_screen.h"
 #include "game/ui/slot_item_ui.h"
 #include "game/ui/slots_screen.h"
 #include "game/ui/status_bar_ui.h"
+#include "game/ui/text_writer_ui.h"
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
@@ -129,6 +134,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<LoadingScreen>();
   registry.add<LoadingScreenController>();
   registry.add<GameOverScreen>();
+  registry.add<SaveFailureNotice>();
   registry.add<CanvasFadeEffect>();
   registry.add<Advertising>();
   registry.add<PlayerController>();
@@ -143,6 +149,10 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<CombatSystem2D::RewardController>();
   registry.add<ChestController>();
   registry.add<FirePlaceController>();
+  registry.add<LevelUpScreen>();
+  registry.add<PlayerParameterView>();
+  registry.add<LevelScreen>();
+  registry.add<HandIndicatorController>();
   registry.add<AnimationSfx>();
   registry.add<AudioManager>();
   registry.add<AnimatorController>();

@@ -24,13 +24,17 @@ ek_missing_packages() {
 }
 
 # Turns apt-get's output into one line per step: the download size, then the share of the
-# packages (the requested ones and what they pull in) that are set up. Errors pass through.
+# packages (the requested ones, what they pull in and what they upgrade) that are set up.
+# Each package counts once, and a package apt-get did not announce (one left half set up by an
+# earlier run) raises the total, so the count never passes it. Errors pass through.
 ek_install_progress() {
   awk '
-    / newly installed/ { total = $3 + 0; print "  " $0; fflush(); next }
+    / newly installed/ { total = $1 + $3; print "  " $0; fflush(); next }
     /^Need to get/     { print "  " $0; fflush(); next }
-    /^Setting up /     { done++
-                         pct = total ? int(100 * done / total) : 0
+    /^Setting up /     { if (seen[$3]++) next
+                         done++
+                         if (done > total) total = done
+                         pct = int(100 * done / total)
                          if (pct >= shown + 10 || done == total) {
                            printf "  installed %d%% (%d of %d packages)\n", pct, done, total; shown = pct; fflush()
                          }

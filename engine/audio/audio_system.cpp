@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/recent_record.h"
 #include "engine/core/world.h"
 
 namespace ek {
@@ -117,7 +118,7 @@ const AudioClipInfo& AudioSystem::clip(const std::string& path) {
 
 int AudioSystem::start(const std::string& clipPath, const std::string& objectName, float volume, bool loop, bool oneShot,
                        bool music) {
-  played_.push_back({clipPath, objectName, volume, loop, oneShot, music, world_.clock().unscaledTime()});
+  appendRecent(played_, PlayedSound{clipPath, objectName, volume, loop, oneShot, music, world_.clock().unscaledTime()});
   if (!device_) return -1;
   AudioClipInfo& info = clips_[clipPath];
   clip(clipPath);

@@ -61,7 +61,8 @@ class AudioSystem final : public System {
   void stopVoice(int voice);
   void setVoiceVolume(int voice, float volume);
 
-  /// Every sound started since the world began (or since clearRecord), oldest first.
+  /// The sounds started since the world began (or since clearRecord), oldest first: the
+  /// most recent ones (see appendRecent), so a long game does not grow the record.
   const std::vector<PlayedSound>& played() const { return played_; }
   void clearRecord() { played_.clear(); }
 

@@ -102,6 +102,7 @@ std::shared_ptr<RoutineTask> RoutineScheduler::adopt(Component& owner, Routine::
   auto task = std::make_shared<RoutineTask>();
   task->handle = handle;
   task->owner = &owner;
+  task->creator = handle.promise().creator;
   task->scheduler = this;
   handle.promise().task = task.get();
   tasks_.push_back(task);
@@ -187,6 +188,12 @@ void RoutineScheduler::stop(const RoutineRef& routine) {
 void RoutineScheduler::stopAll(Component& owner) {
   for (auto& t : tasks_)
     if (t->owner == &owner) stopTask(*t);
+  if (depth_ == 0) collect();
+}
+
+void RoutineScheduler::stopAllOfDestroyed(Component& destroyed) {
+  for (auto& t : tasks_)
+    if (t->owner == &destroyed || t->creator == &destroyed) stopTask(*t);
   if (depth_ == 0) collect();
 }
 

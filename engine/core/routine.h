@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,7 @@ struct RoutineWait {
 struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
   Routine::Handle handle;
   Component* owner = nullptr;
+  const Component* creator = nullptr;  // see Routine::promise_type::creator
   RoutineScheduler* scheduler = nullptr;
   RoutineWait wait;
   std::vector<std::weak_ptr<RoutineTask>> waiters;  // routines waiting for this one to end
@@ -97,6 +99,15 @@ struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
 
 struct Routine::promise_type {
   RoutineTask* task = nullptr;
+  /// The component whose member function the routine is (null for other routines). A
+  /// routine awaited by another component's routine runs for that one, but its code works
+  /// on this component: it stops when this one is destroyed.
+  const Component* creator = nullptr;
+
+  promise_type() = default;
+  template <class Self, class... Args>
+    requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+  explicit promise_type(Self& self, Args&...) : creator(&self) {}
 
   Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -136,6 +147,9 @@ class RoutineScheduler {
   RoutineRef start(Component& owner, Routine routine);
   void stop(const RoutineRef& routine);
   void stopAll(Component& owner);
+  /// For a component being destroyed: stops its routines (as stopAll) and the routines of
+  /// others that run its member code, awaited by them; those go on after their await.
+  void stopAllOfDestroyed(Component& destroyed);
   /// Resumes every routine whose wait is over, in the order they were started.
   void tick();
   /// Stops every routine and frees its frame (the world's teardown).

@@ -253,7 +253,7 @@ void World::destroyNow(GameObject& object) {
   structureChanged();
   for (auto& c : object.components_) {
     c->destroyRequested_ = true;
-    routines_.stopAll(*c);
+    routines_.stopAllOfDestroyed(*c);
     if (!c->awoken_) continue;
     try {
       if (object.activeInHierarchy_ && c->enabled_) c->onDisable();
@@ -277,7 +277,7 @@ void World::freeDestroyed() {
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
     for (Component* c : components) {
-      routines_.stopAll(*c);
+      routines_.stopAllOfDestroyed(*c);
       if (!c->awoken_) continue;
       try {
         if (c->gameObject().activeInHierarchy_ && c->enabled_) c->onDisable();

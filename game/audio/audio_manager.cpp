@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/recent_record.h"
 #include "engine/core/singleton.h"
 #include "game/settings/settings_controller.h"
 
@@ -47,7 +48,7 @@ void AudioManager::PlaySfx(const std::string& audioClip) {
   ek::AudioSystem* audio = ek::AudioSystem::current();
   float length = audio ? static_cast<float>(audio->clip(audioClip).length) : 0.0f;
   source->playOneShot(audioClip, length);
-  effectsPlayed_.push_back(audioClip);
+  ek::appendRecent(effectsPlayed_, audioClip);
 }
 
 void AudioManager::PlaySfx(const ek::GameObject& parentObject, const std::string& audioClip, bool loop) {

@@ -77,7 +77,8 @@ class AudioManager : public ek::Component, public ISceneStateReporter {
   void OnLoadSceneStart() override { RemoveAllLoopSfx(); }
   void OnNewSceneLoaded() override {}
 
-  /// The one-shot clips played so far, oldest first (the report and tests read them).
+  /// The one-shot clips played so far, oldest first (the report and tests read them): the
+  /// most recent ones (see ek::appendRecent).
   const std::vector<std::string>& effectsPlayed() const { return effectsPlayed_; }
 
  private:

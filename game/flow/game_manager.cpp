@@ -108,11 +108,18 @@ void GameManager::PutLostSoulsBack() {
 
   int pickUps = static_cast<int>(static_cast<float>(storedSouls) / kSoulsPerPickUp);
   if (pickUps < 1 || here != lostIn || where == ek::Vec3{}) return;
+  // Put back while the hero is still dead (a restart raises it later), the souls must know, or
+  // they would fly into its body before it comes back.
+  PlayerController* hero = ek::registeredSingleton<PlayerController>();
+  bool heroIsDead = hero && hero->playerIsDead;
   int spawned = 0;
   for (; spawned < pickUps; ++spawned) {
     ek::GameObject* soul = world().instantiate(kSoulTemplatePath, where);
     if (!soul) break;  // logged by instantiate; the souls stay stored rather than vanish
-    if (SoulController* controller = soul->getComponent<SoulController>()) controller->ActivateOnWorld();
+    if (SoulController* controller = soul->getComponent<SoulController>()) {
+      if (heroIsDead) controller->OnPlayerDead();
+      controller->ActivateOnWorld();
+    }
   }
   if (spawned == 0) return;
   try {

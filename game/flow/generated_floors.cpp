@@ -6,10 +6,12 @@
 #include "engine/data/data_store.h"
 #include "game/flow/floor_enemies.h"
 #include "game/flow/floor_layout.h"
+#include "game/flow/floor_levels.h"
 #include "game/flow/floor_mechanisms.h"
 #include "game/flow/floor_scenery.h"
 #include "game/flow/scene_id.h"
 #include "game/flow/scene_portal.h"
+#include "game/world/checkpoint_floors.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ nlohmann::json GenerateFloor(int floor) {
   float middle = (left + right) / 2, width = right - left;
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back(GameManager());
+  objects.push_back(FloorLevels::LevelManagerForFloor(floor));
   objects.push_back({{"name", "DialogueUI"}, {"template", "UI/Dialogs/DialogueUI"}});
   objects.push_back(MainCamera({0, 3}));
   // The view stays between the walls, from just below the ground's top to the walls' top.
@@ -67,6 +70,7 @@ nlohmann::json GenerateFloor(int floor) {
   }
 
   AddFloorMechanisms(floor, length, objects);
+  if (auto firePlace = CheckpointFloors::FirePlaceForFloor(floor)) objects.push_back(std::move(*firePlace));
   objects.push_back(ArrivalPortal(0));
   objects.push_back(ExitPortal(length));
   for (auto& enemy : FloorEnemies::ForFloor(floor, length)) objects.push_back(std::move(enemy));

@@ -72,6 +72,8 @@ void SoulController::update() {
 void SoulController::onTriggerEnter2D(ek::Collider2D& other) {
   ek::GameObject& object = other.gameObject();
   if (!object.compareTag(ek::enumName(targetTag)) || isDestroyed() || gameObject().isDestroyed()) return;
+  // The souls a hero spills as it dies fall onto its body; they wait for its return.
+  if (heroIsDead_) return;
   auto* receiver = object.getComponent<ISoulReporter>();
   if (!receiver) return;
   if (world().random().range(0, kAbsorbSoundOf) < kAbsorbSoundIn) PlaySfx(absorbSfx);

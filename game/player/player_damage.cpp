@@ -77,8 +77,9 @@ void PlayerController::Die() {
   HideDustEffects();
   Hide();
   PlaySfx(damageSfx);
-  world().broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerDead(); }, "OnPlayerDead");
+  // Spilt first, so that the souls hear of the death too and stay where the hero fell.
   SpillSouls();
+  world().broadcast<IPlayerStateReporter>([](IPlayerStateReporter& r) { r.OnPlayerDead(); }, "OnPlayerDead");
   setSoulsNumber(0);
   if (!damagePrefab.empty())
     if (ek::GameObject* remains = world().instantiate(damagePrefab, transform().position(), transform().rotation()))

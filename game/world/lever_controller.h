@@ -1,18 +1,19 @@
 #pragma once
-/// A lever: each pull (MoveLever, bound to the scene's interaction) swings it the other way
-/// and, a second later, tells every mechanism it drives which side it now stands on. Pulls
-/// while it swings are ignored.
+/// A lever: each pull swings it the other way and, a second later, tells every mechanism it
+/// drives which side it now stands on. Pulls while it swings are ignored. In play the hero
+/// pulls it with a sword hit (a lever tagged "Destructible" is what the sword strikes).
 
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/combat/i_damage_reporter.h"
 #include "game/world/i_lever.h"
 
 class AnimatorController;
 
-class LeverController : public ek::Component {
+class LeverController : public ek::Component, public CombatSystem2D::IDamageReporter {
   EK_COMPONENT(LeverController)
 
  public:
@@ -27,6 +28,9 @@ class LeverController : public ek::Component {
   void report(nlohmann::json& entry) const override;
 
   void MoveLever();
+  /// A hit of any strength pulls the lever.
+  void TakeDamage(int) override { MoveLever(); }
+  void Die() override {}
 
  private:
   ek::Routine _MoveLever();

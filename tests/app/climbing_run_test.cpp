@@ -1,6 +1,7 @@
 // Scripted climbs as the executable runs them: the climbing floor from bottom to top through
-// its ladder, wall-jump shaft, ledge, rope and chain, and Floor4's ladder and shaft up to the
-// exit portal, which takes the hero to Floor5.
+// its ladder, wall-jump shaft, ledge, rope and chain; along its ground past the lever-driven
+// gate into the mechanism gallery; and Floor4's ladder and shaft up to the exit portal, which
+// takes the hero to Floor5.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
+#include "support/headless_run.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -55,6 +57,29 @@ TEST(ClimbingRunTest, OnFloor4TheLadderAndTheWallJumpShaftLeadToTheExitPortal) {
   EXPECT_EQ(run.scene, "Floor5");
   ASSERT_TRUE(run.hero.is_object());
   EXPECT_NEAR(run.hero["position"][0].get<float>(), 1.5f, 0.05f) << "at Floor5's arrival portal";
+}
+
+// Along the ground: a sword hit on the lever hides the gate, a jump clears the running saw,
+// the spear trap's pad fires the spear and drops the lamp, the chain lift carries the hero up
+// to the landing and three air slashes bring the chandelier down.
+TEST(ClimbingRunTest, TheLeverOpensTheWayToTheGalleryWhereTheLiftAndTheChandelierWork) {
+  nlohmann::json report = ektest::runHeadless("ClimbFloor", "climb/climb_floor_gallery.json", 1050);
+  auto one = [&](const std::string& name) {
+    std::vector<nlohmann::json> found = ektest::reportObjects(report, name);
+    return found.empty() ? nlohmann::json() : found.front();
+  };
+  EXPECT_TRUE(one("Lever")["lever"]["leftPosition"]) << "pulled once";
+  EXPECT_EQ(one("Gate")["gate"]["state"], "Hide");
+  EXPECT_TRUE(one("Spear")["moveTrap"]["returnToOriginalPosition"]) << "fired and turned back";
+  EXPECT_LT(one("FallingLight")["position"][1].get<float>(), 1) << "the lamp fell to the floor";
+  EXPECT_TRUE(one("Chandelier").is_null()) << "brought down";
+  nlohmann::json hero;
+  for (const auto& o : ektest::reportObjects(report, "Hero"))
+    if (o.contains("counters")) hero = o;
+  ASSERT_TRUE(hero.is_object());
+  EXPECT_NEAR(hero["position"][0].get<float>(), 54.7f, 0.5f);
+  EXPECT_NEAR(hero["position"][1].get<float>(), 7.1f, 0.1f) << "standing on the lift's landing";
+  EXPECT_GT(hero["counters"]["health"].get<float>(), 0);
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ TEST(TrainingFloorRunTest, AScriptedComboTakesTheDummysHealthDownByItsHits) {
       << "the combo paid SP";
 }
 
+// Over the spikes and the crate, then up under the dash target: Attack in the air lunges at
+// it and the finishing slash strikes the dummy hanging beside it.
+TEST(TrainingFloorRunTest, ADashAttackAtTheTargetInTheAirStrikesTheDummyBesideIt) {
+  json report = runScript("dash_attack.json", 230);
+  json dummy = object(report, "AirDummy");
+  ASSERT_TRUE(dummy.is_object());
+  EXPECT_EQ(dummy["combatTarget"]["hits"], 1);
+  json hero = object(report, "Hero");
+  EXPECT_FALSE(hero["flags"]["playerIsDoingDashingAttack"]) << "the lunge is over";
+  EXPECT_GT(hero["position"][1].get<float>(), 3) << "still up from the hop";
+  EXPECT_EQ(hero["counters"]["health"], hero["counters"]["initialHealth"]) << "nothing hurt the hero";
+}
+
 TEST(TrainingFloorRunTest, WalkingIntoTheSpikesCostsHealthAndThrowsTheHeroBack) {
   json report = runScript("spikes.json", 130);
   json hero = object(report, "Hero");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The build helper of ./test and ./play, with a stand-in for cmake: a failing build fails the
-# script that runs it and shows the compiler's message; a good one shows its progress.
+# script that runs it and shows the compiler's message; a good one shows its progress. Then
+# the package installer's progress on a sample of apt-get's output.
 set -uo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -42,6 +43,31 @@ out=$(run_build 0); status=$?
 grep -q "built 100% (4 of 4 steps)" <<<"$out" || fail "no progress shown: $out"
 grep -q "Building CXX object" <<<"$out" && fail "every build step is listed: $out"
 grep -q "ran the tests" <<<"$out" || fail "the script stopped after a good build"
+
+# The install progress counts each package once, upgrades included, and never passes 100%:
+# here two upgrades, three new packages, one set up twice and one left over from a broken run.
+install_progress() {
+  bash -c 'source "$1"; ek_install_progress' run "$setup" <<'APT'
+Reading package lists...
+2 upgraded, 3 newly installed, 0 to remove and 7 not upgraded.
+Need to get 4,096 kB of archives.
+Setting up liba:amd64 (1.0-1) ...
+Setting up libb:amd64 (2.0-1) ...
+Setting up libb:amd64 (2.0-1) ...
+Setting up libc:amd64 (3.0-1) ...
+Setting up libd:amd64 (4.0-1) ...
+Setting up libe:amd64 (5.0-1) ...
+Setting up leftover:amd64 (6.0-1) ...
+E: Sub-process /usr/bin/dpkg returned an error code (1)
+APT
+}
+out=$(install_progress)
+grep -q "2 upgraded, 3 newly installed" <<<"$out" || fail "the package count is not shown: $out"
+grep -q "installed 100% (5 of 5 packages)" <<<"$out" || fail "upgrades are not counted: $out"
+grep -q "installed 100% (6 of 6 packages)" <<<"$out" || fail "an unannounced package passes the total: $out"
+awk '/^  installed / { gsub(/[(%]/, ""); if ($2 > 100 || $3 > $5) bad = 1 } END { exit bad }' <<<"$out" ||
+  fail "a count passes its total: $out"
+grep -q "^E: Sub-process" <<<"$out" || fail "apt-get's error is not shown: $out"
 
 [ "$failures" -eq 0 ] && echo "build helper: all checks passed"
 exit "$failures"

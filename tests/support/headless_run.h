@@ -14,14 +14,18 @@
 
 namespace ektest {
 
-/// The report of `frames` frames on `scene` driven by `script` (a path under tests/data).
-inline nlohmann::json runHeadless(const std::string& scene, const std::string& script, int frames) {
+/// The report of `frames` frames on `scene` driven by `script` (a path under tests/data). The
+/// saves go to `saveDir` when given (kept, so that runs can follow each other), else to a
+/// fresh folder that goes with the run.
+inline nlohmann::json runHeadless(const std::string& scene, const std::string& script, int frames,
+                                  const std::filesystem::path& saveDir = {}) {
   ek::Log::global().setEchoLevel(ek::LogLevel::Error);
   auto folder = std::filesystem::temp_directory_path() / ("emberkeep-run-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::vector<std::string> args = {"--headless", "--scene", scene, "--input", (sourceDir() / "tests/data" / script).string(),
-                                   "--frames", std::to_string(frames), "--save-dir", (folder / "save").string(),
+                                   "--frames", std::to_string(frames), "--save-dir",
+                                   (saveDir.empty() ? folder / "save" : saveDir).string(),
                                    "--report", (folder / "r.json").string(), "--data", (sourceDir() / "data").string()};
   EXPECT_EQ(runGame(parseOptions(args)), 0);
   std::ifstream in(folder / "r.json");

@@ -26,9 +26,11 @@ class Timed : public ek::Component {
     co_await ek::Wait(1.0f);
     flag = false;
   }
+  static inline int innerEnds = 0;  // counted where a freed component can still be seen
   ek::Routine inner() {
     mark("inner-begin");
     co_await ek::Wait(0.1f);
+    ++innerEnds;
     mark("inner-end");
   }
   ek::Routine outer() {
@@ -64,6 +66,18 @@ class Waiter : public ek::Component {
   ek::Routine run() {
     co_await target;
     resumedAt = world().clock().frameCount();
+  }
+};
+
+// Awaits a routine of another object's component.
+class Borrower : public ek::Component {
+  EK_COMPONENT(Borrower)
+ public:
+  Timed* lender = nullptr;
+  bool after = false;
+  ek::Routine run() {
+    co_await lender->inner();
+    after = true;
   }
 };
 
@@ -170,6 +184,20 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerStopsItsRoutines) {
   timed->startRoutine(timed->setsAndClearsFlag());
   world->destroy(object);
   step();
+  EXPECT_EQ(world->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, DestroyingTheObjectWhoseRoutineAnotherAwaitsStopsThatRoutineOnly) {
+  auto* borrower = world->createObject("Borrower")->addComponent<Borrower>();
+  borrower->lender = timed;
+  borrower->startRoutine(borrower->run());
+  ASSERT_NE(frameOf("inner-begin"), 0u);
+  step();
+  const int ends = Timed::innerEnds;
+  world->destroy(object);  // the lender's code would run on a freed component
+  stepSeconds(0.2);
+  EXPECT_EQ(Timed::innerEnds, ends) << "the destroyed component's routine went on";
+  EXPECT_TRUE(borrower->after) << "the awaiting routine goes on";
   EXPECT_EQ(world->routines().count(), 0u);
 }
 

@@ -1,7 +1,9 @@
 // A restless random player on every hand-made floor and a generated one, ten minutes of game
 // time each, reached the way the game travels (the scene helper's loading screen and
 // placement). Nothing may log an error, and the memory in use must not grow from one visit
-// of a floor to the next visit after all the other floors were loaded.
+// of a floor to the next visit after all the other floors were played. The memory measured
+// is the heap in use (the sanitizer's count under it); the resident size is printed beside it
+// but not held flat, since the sanitizer keeps freed memory aside for a while.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -43,8 +45,8 @@ std::size_t residentBytes() {
 class FloorSoakTest : public ektest::WorldFixture {
  protected:
   /// Travels to `scene` as a portal would and waits until the hero is in play there. The
-  /// random player may have walked into a portal: its trip ends first (the controls have
-  /// stopped by then, and the game stays in play for a few seconds). A player whose hero died
+  /// random player may have walked into a portal: its trip ends first (the game then stays in
+  /// play for a few seconds). A player whose hero died
   /// in the last moments presses restart on the game-over screen.
   void travelTo(SceneId scene) {
     double inPlaySince = world->clock().time();
@@ -69,16 +71,22 @@ TEST_F(FloorSoakTest, TenMinutesOfRandomPlayOnEveryFloorLogsNoErrorAndKeepsMemor
   RegisterGeneratedFloors(world->data());  // the floors past Floor5, as the game has them
   world->loadSceneNow("Floor1");
   const SceneId floors[] = {SceneId::Floor1, SceneId::Floor2, SceneId::Floor3, SceneId::Floor4, SceneId::Floor5, SceneId::Floor17};
-  std::size_t heapAtFirstVisit = 0, residentAtFirstVisit = 0;
-  std::uint64_t seed = 1;
+  // A first visit of twenty seconds on every floor fills what the game keeps once read (scene data,
+  // pictures, sounds); from then on a floor change may not add to the memory in use. The
+  // random player's whole script is written before the first measure, so its own events
+  // are not counted as the game's.
+  addRandomControls(*script, world->clock().frameCount() + 1, 2 * std::size(floors) * (kFrames + 60 * 60), 20261225);
+  for (SceneId floor : floors) {
+    travelTo(floor);
+    stepSeconds(20);
+  }
+  travelTo(SceneId::Floor1);
+  const std::size_t heapBefore = heapInUse(), residentBefore = residentBytes();
+  ASSERT_FALSE(ek::Log::global().contains("", ek::LogLevel::Error)) << "an error was logged on the first visits";
+  ek::Log::global().clear();
   for (SceneId floor : floors) {
     SCOPED_TRACE(ek::enumName(floor));
     travelTo(floor);
-    if (floor == SceneId::Floor1) {
-      heapAtFirstVisit = heapInUse();
-      residentAtFirstVisit = residentBytes();
-    }
-    addRandomControls(*script, world->clock().frameCount() + 1, kFrames, seed++);
     for (std::uint64_t frame = 0; frame < kFrames; ++frame) {
       step();
       if (PlayerController* hero = PlayerController::instance()) {
@@ -90,10 +98,11 @@ TEST_F(FloorSoakTest, TenMinutesOfRandomPlayOnEveryFloorLogsNoErrorAndKeepsMemor
     ek::Log::global().clear();  // what was logged is not what is measured
   }
   travelTo(SceneId::Floor1);
-  const std::size_t heapAtLastVisit = heapInUse(), residentAtLastVisit = residentBytes();
-  std::printf("memory in use on Floor1: %.1f MB at the first visit, %.1f MB after every floor (resident %.1f MB, %.1f MB)\n",
-              heapAtFirstVisit / 1e6, heapAtLastVisit / 1e6, residentAtFirstVisit / 1e6, residentAtLastVisit / 1e6);
-  EXPECT_LT(heapAtLastVisit, heapAtFirstVisit + (4u << 20)) << "memory in use grew across the floors";
+  const std::size_t heapAfter = heapInUse(), residentAfter = residentBytes();
+  std::printf("memory in use on Floor1: %.2f MB before the soak, %.2f MB after ten minutes on every floor "
+              "(resident %.1f MB, %.1f MB)\n",
+              heapBefore / 1e6, heapAfter / 1e6, residentBefore / 1e6, residentAfter / 1e6);
+  EXPECT_LT(heapAfter, heapBefore + (1u << 20)) << "memory in use grew across the floors";
 }
 
 }  // namespace

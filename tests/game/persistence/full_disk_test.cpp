@@ -1,8 +1,8 @@
 // Saving on a full disk or into a read-only save folder: the writes fail, the game goes on
-// through a new game and a floor change without getting stuck, the player is told once, and
-// the progress saved before is still there afterwards. The full disk is this process not
-// being allowed to grow any file; the read-only folder needs a user the permissions bind
-// (not root).
+// through a new game over the saved one and a floor change without getting stuck, the player
+// is told once (in the log and on screen), and the progress saved before is still there afterwards (the wipe of the slot
+// failed with the rest). The full disk is this process not being allowed to grow any file;
+// the read-only folder needs a user the permissions bind (not root).
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,6 +14,11 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/scene_helper.h"
 #include "game/persistence/save_system.h"
+#include "game/ui/dialog_ui.h"
+#include "game/ui/main_screen.h"
+#include "game/ui/save_failure_notice.h"
+#include "game/ui/slot_item_ui.h"
+#include "game/ui/slots_screen.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -74,9 +79,40 @@ enum class Fault { FullDisk, ReadOnlyFolder };
 class FullDiskTest : public ektest::WorldFixture, public ::testing::WithParamInterface<Fault> {
  protected:
   bool inPlayOn(const std::string& scene) {
+    watchNotice();
     GameManager* game = GameManager::instance();
     return world->activeScene().name() == scene && game && game->InGame();
   }
+  /// At the title: New Game, the slot, and Yes to wiping the game saved in it.
+  void newGameOverTheSavedOne(SlotId slot) {
+    MainScreen* menu = MainScreen::instance();
+    ASSERT_NE(menu, nullptr);
+    menu->NewGame();
+    SlotItemUI* item = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+      SlotsScreen* screen = world->findObjectOfType<SlotsScreen>();
+      if (!screen || screen->canvasFadeEffect->alpha() < 1) return false;
+      for (SlotItemUI* s : world->findObjectsOfType<SlotItemUI>())
+        if (s->slotId == slot) item = s;
+      return item != nullptr;
+    }, 5)) << "no slot screen";
+    item->SelectItem();
+    step();
+    DialogUI* question = nullptr;
+    for (DialogUI* d : world->findObjectsOfType<DialogUI>())
+      if (d->isShown() && d->titleText && d->titleText->text == "New Game") question = d;
+    ASSERT_NE(question, nullptr) << "the saved game is wiped without asking";
+    question->OnPositiveButtonClick();
+  }
+  /// Counts the times the on-screen notice came up fully.
+  void watchNotice() {
+    SaveFailureNotice* notice = world->findObjectOfType<SaveFailureNotice>();
+    bool shown = notice && notice->canvasFadeEffect && notice->canvasFadeEffect->alpha() >= 1;
+    noticeAppearances += shown && !noticeWasShown ? 1 : 0;
+    noticeWasShown = shown;
+  }
+  int noticeAppearances = 0;
+  bool noticeWasShown = false;
   int errorLines() const {
     int n = 0;
     for (const ek::LogLine& line : ek::Log::global().lines()) n += line.level == ek::LogLevel::Error ? 1 : 0;
@@ -90,6 +126,7 @@ TEST_P(FullDiskTest, TheGameGoesOnTellsThePlayerOnceAndKeepsTheLastSavedProgress
   ASSERT_NE(saves, nullptr);
   saves->SaveHeroLevel(5);
   saves->SaveGameData(SlotId::Slot0, GameData{321.f, 9, 0, SceneId::Floor3, {}});
+  stepSeconds(2);  // the menu reads the slots and shows
   ek::Log::global().clear();
   {
     std::optional<FullDisk> full;
@@ -97,16 +134,17 @@ TEST_P(FullDiskTest, TheGameGoesOnTellsThePlayerOnceAndKeepsTheLastSavedProgress
     if (GetParam() == Fault::FullDisk) full.emplace();
     else if (!readOnly.emplace(saveDir()).binds())
       GTEST_SKIP() << "this user writes into read-only folders; the full disk covers the failed writes";
-    const auto now = world->clock().frameCount();
-    script->press(now + 2, "Jump");
-    script->release(now + 6, "Jump");
+    newGameOverTheSavedOne(SlotId::Slot0);
     ASSERT_TRUE(stepUntil([&] { return inPlayOn("Floor1"); })) << "a new game starts even when it cannot be saved";
     SceneHelper::instance()->LoadScene(SceneId::Floor2);
     ASSERT_TRUE(stepUntil([&] { return inPlayOn("Floor2"); })) << "a floor change does not get stuck on a failed save";
     EXPECT_TRUE(saves->writesFailing());
+    stepUntil([&] { return watchNotice(), false; }, 8);
   }
   EXPECT_EQ(errorLines(), 1) << "one message, not one per failed write";
   EXPECT_TRUE(ek::Log::global().contains("Progress cannot be saved", ek::LogLevel::Error));
+  EXPECT_EQ(noticeAppearances, 1) << "the player is told on screen, once";
+  EXPECT_FALSE(noticeWasShown) << "the notice goes away after a while";
   EXPECT_EQ(saves->LoadHeroLevel(), 5) << "the last good values stay readable";
   EXPECT_EQ(saves->LoadGameData(SlotId::Slot0), (GameData{321.f, 9, 0, SceneId::Floor3, {}}));
 

@@ -6,6 +6,8 @@
 #include "game/flow/game_manager.h"
 #include "game/persistence/save_system.h"
 #include "game/pickups/soul_controller.h"
+#include "game/player/player_shadow_power_up.h"
+#include "game/player/sensors/dash_checker.h"
 #include "game/player/player_dead_body.h"
 #include "hero_fixture.h"
 
@@ -15,7 +17,17 @@ using herotest::flatGround;
 using herotest::json;
 using herotest::oneWayPlatform;
 
-json dummyAt(float x) { return {{"name", "Dummy"}, {"template", "Combat/TargetDummy"}, {"position", {x, 0.9f}}}; }
+json dummyAt(float x, float y = 0.9f) { return {{"name", "Dummy"}, {"template", "Combat/TargetDummy"}, {"position", {x, y}}}; }
+
+json dashTarget(ek::Vec2 at) {
+  return {{"name", "Target"},
+          {"layer", "DashTarget"},
+          {"position", {at.x, at.y}},
+          {"components",
+           {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
+            {{"type", "CircleCollider2D"}, {"radius", 0.3f}, {"isTrigger", true}},
+            {{"type", "DashObject"}}}}};
+}
 
 class HeroCombatTest : public herotest::HeroFixture {
  protected:
@@ -186,6 +198,142 @@ TEST_F(HeroCombatTest, AJumpPressedRisingThroughAOneWayPlatformIsNoGroundJump) {
   }
   EXPECT_TRUE(pressedInside && pressedAtTop);
   EXPECT_LT(peak, 6.6f) << "one ground jump and one double jump at most";
+}
+
+// Airborne under a dash target, Attack lunges at it: kinematic and immune on the way, then
+// a slash that hits what hangs beside the target and a hop that gives the double jump back.
+TEST_F(HeroCombatTest, ADashAttackLungesImmuneAtItsTargetAndEndsInASlashAndAHop) {
+  loadFloor(json::array({flatGround(), dashTarget({0, 5}), dummyAt(1.0f, 5)}));
+  DashChecker* checker = hero->dashChecker.get();
+  press("Jump");
+  step(12);
+  release("Jump");
+  ASSERT_TRUE(checker->canDoADash);
+  hero->canDoubleJump = false;
+  tap("Attack");
+  EXPECT_TRUE(hero->playerIsDoingDashingAttack);
+  EXPECT_TRUE(hero->rigidBody2D->isKinematic());
+  EXPECT_EQ(animation(), AnimationId::DashUp);
+  hero->TakeDamage(10);
+  EXPECT_FLOAT_EQ(hero->health, static_cast<float>(hero->initialHealth)) << "immune while lunging";
+
+  ASSERT_TRUE(stepUntil([&] { return hero->playerIsFinishingDashingAttack; }, 1));
+  EXPECT_LT((position() - ek::Vec2{0, 5}).length(), 0.24f + 0.3f) << "it ends at the target";
+  EXPECT_FALSE(checker->canDoADash) << "the used target is out of reach for a moment";
+  ASSERT_TRUE(stepUntil([&] { return !hero->playerIsDoingDashingAttack; }, 1));
+  EXPECT_GT(velocity().y, 5) << "the hop";
+  EXPECT_TRUE(hero->canDoubleJump);
+  EXPECT_TRUE(hero->playerCanMove && hero->canAttack && hero->playerCanClimbOnWall);
+  EXPECT_FALSE(hero->rigidBody2D->isKinematic());
+  stepSeconds(0.3);
+  EXPECT_EQ(dummy().hits, 1) << "the finishing slash";
+}
+
+// A lunge that neither reaches nor loses its target within 2 s is ended by the safety routine.
+TEST_F(HeroCombatTest, ALungeThatNeverEndsIsFreedAfterTwoSeconds) {
+  loadFloor(json::array({flatGround(), dashTarget({0, 5})}));
+  press("Jump");
+  step(12);
+  release("Jump");
+  ASSERT_TRUE(hero->dashChecker->canDoADash);
+  tap("Attack");
+  ASSERT_TRUE(hero->playerIsDoingDashingAttack);
+  // Pinned in place, as if held back: the target stays out of reach.
+  hero->dashSpeed = 0;
+  stepSeconds(1.9);
+  EXPECT_TRUE(hero->playerIsDoingDashingAttack);
+  stepSeconds(0.2);
+  EXPECT_FALSE(hero->playerIsDoingDashingAttack);
+  EXPECT_TRUE(hero->canAttack && hero->playerCanMove && hero->canDoubleJump);
+  EXPECT_FALSE(hero->rigidBody2D->isKinematic());
+}
+
+// The shadow companion keeps its offset on the hero's back side and swings once each time the
+// hero's attack begins, not once per combo hit.
+TEST_F(HeroCombatTest, TheShadowCompanionFollowsBehindAndSwingsOncePerAttack) {
+  loadTrainingGround();
+  ek::GameObject* shadow = world->instantiate("Combat/PlayerShadowPowerUp", {0, 0, 0});
+  ASSERT_NE(shadow, nullptr);
+  auto* companion = shadow->getComponent<PlayerShadowPowerUp>();
+  int swings = 0;
+  bool wasAttacking = false;
+  auto count = [&] {
+    bool now = companion->attacked;
+    if (now && !wasAttacking) ++swings;
+    wasAttacking = now;
+  };
+  step();
+  ek::Vec2 at = shadow->transform().position().xy();
+  EXPECT_NEAR(at.x, position().x + companion->offset.x, 1e-3f) << "behind a hero facing right";
+  EXPECT_NEAR(at.y, position().y + companion->offset.y, 1e-3f);
+
+  for (int gap : {13, 19, 40}) {  // a full combo
+    tap("Attack");
+    count();
+    for (int i = 0; i < gap; ++i) {
+      step();
+      count();
+    }
+  }
+  EXPECT_EQ(dummy().hits, 3);
+  EXPECT_EQ(swings, 1);
+
+  stick(-1, 0);
+  step(10);
+  stick(0, 0);
+  step(2);
+  EXPECT_NEAR(shadow->transform().position().x, position().x - companion->offset.x, 1e-3f) << "mirrored";
+  EXPECT_EQ(companion->animatorController->currentAnimation, animation());
+}
+
+// Beside a wall, a jump from a one-way platform rises no higher than the same jump from
+// solid ground, however the Jump button is worked on the way up.
+TEST_F(HeroCombatTest, AJumpFromAOneWayPlatformBesideAWallIsNoHigherThanFromSolidGround) {
+  const float top = 2;
+  // A wall whose left face is at x = 1; the hero stands with its right side against it.
+  auto floorBesideWall = [&](bool oneWay) {
+    json floor = json::array({flatGround(), herotest::box("Wall", "Wall", {2, 5}, {2, 10})});
+    floor.push_back(oneWay ? oneWayPlatform("Step", {-1, top - 0.15f}, {4, 0.3f})
+                           : herotest::box("Step", "Ground", {-1, top - 0.15f}, {4, 0.3f}));
+    return floor;
+  };
+  struct Script {
+    const char* what;
+    float stickX;
+    int mashEvery;  // 0: Jump held once
+  };
+  for (const Script& s : {Script{"held", 0, 0}, Script{"held, towards the wall", 1, 0}, Script{"mashed", 0, 3},
+                          Script{"mashed, towards the wall", 1, 3}}) {
+    float peaks[2] = {0, 0};
+    for (bool oneWay : {false, true}) {
+      loadFloor(floorBesideWall(oneWay), {0.55f, top + 0.95f});
+      // The hero outlives the floors: bring the one from the last round back to the start.
+      hero->RestartGameObject();
+      hero->UpdatePosition(0.55f, top + 0.95f);
+      step(30);
+      ASSERT_TRUE(hero->playerIsOnGround) << s.what;
+      float start = position().y;
+      stick(s.stickX, 0);
+      step();
+      press("Jump");
+      float peak = start;
+      for (int i = 0; i < 90; ++i) {
+        if (s.mashEvery && i % s.mashEvery == s.mashEvery - 1) {
+          release("Jump");
+          step();
+          press("Jump");
+        }
+        step();
+        peak = std::max(peak, position().y);
+      }
+      release("Jump");
+      peaks[oneWay] = peak - start;
+    }
+    // A one-way platform lets go of the feet a frame later than solid ground, so presses
+    // mashed on the way up land a frame apart; mashing climbs the wall by wall jumps.
+    float tolerance = s.mashEvery ? 0.75f : 0.25f;
+    EXPECT_NEAR(peaks[1], peaks[0], tolerance) << s.what << ": solid " << peaks[0] << ", one-way " << peaks[1];
+  }
 }
 
 }  // namespace
