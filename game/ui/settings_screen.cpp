@@ -1,6 +1,5 @@
 #include "game/ui/settings_screen.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/singleton.h"
@@ -42,11 +41,7 @@ const Row kRows[] = {
 
 /// The name a player reads for a key ("key.left_shift") or pad button ("pad.dpup"); a key
 /// no catalogue names ("Z", "F3") keeps SDL's own name.
-std::string inputName(const std::string& name, const char* kind) {
-  std::string term = kind;
-  for (char c : name) term += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return trOr(term, name);
-}
+std::string inputName(const std::string& name, const char* kind) { return trOr(TermOf(kind, name), name); }
 
 std::string joined(const nlohmann::json& names, const char* kind) {
   std::string out;

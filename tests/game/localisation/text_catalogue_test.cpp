@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
 
+#include "game/flow/level_repository.h"
+#include "game/localisation/level_texts.h"
+#include "game/localisation/localisation.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -34,7 +36,7 @@ std::set<std::string> termsTheGameUses() {
   const std::regex progress(R"re(showProgress\("([a-z_.]+)"\))re");
   const std::regex rowTerm(R"re(\{"(input\.[a-z]+)")re");
   const std::regex inData(
-      R"re("(?:dialogueId|[A-Za-z/]+)"\s*:\s*"((?:menu|dialog|slots|common|settings|input|pause|loading|game_over|hud|inventory|store|hero|achievements|leaderboard|ads)\.[a-z0-9_.]+)\")re");
+      R"re("(?:dialogueId|[A-Za-z/]+)"\s*:\s*"((?:menu|dialog|slots|common|settings|input|pause|loading|game_over|hud|inventory|store|hero|achievements|leaderboard|ads|level_up|chapter)\.[a-z0-9_.]+)\")re");
   for (const char* root : {"game", "data/templates", "data/scenes"}) {
     for (const auto& entry : fs::recursive_directory_iterator(ektest::sourceDir() / root)) {
       if (!entry.is_regular_file()) continue;
@@ -111,15 +113,23 @@ TEST(TextCatalogueTest, EveryItemHasANameAndTheTableDescriptionInEnglish) {
   EXPECT_GT(items, 70);
 }
 
+TEST(TextCatalogueTest, EveryLevelOfTheTableHasItsNameInEnglish) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
+  ASSERT_TRUE(english);
+  for (const LevelData& level : LevelRepository::GetAllLevels()) {
+    const std::string* name = english->find(LevelNameTerm(level.levelId));
+    ASSERT_TRUE(name) << LevelNameTerm(level.levelId);
+    EXPECT_EQ(*name, level.levelName) << "floors name their level as the table does";
+  }
+}
+
 TEST(TextCatalogueTest, EveryNamedKeyAndPadButtonOfTheDefaultControlsHasATerm) {
   std::vector<std::string> problems;
   std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
   ASSERT_TRUE(english);
   nlohmann::json input = nlohmann::json::parse(slurp(ektest::sourceDir() / "data" / "project.json"))["input"];
-  auto term = [](const char* kind, std::string name) {
-    for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return kind + name;
-  };
+  auto term = [](const char* kind, const std::string& name) { return TermOf(kind, name); };
   int named = 0;
   for (const char* group : {"buttons", "axes"})
     for (const auto& [binding, entry] : input[group].items())
