@@ -9,6 +9,7 @@
 #include "app/window_runner.h"
 #include "engine/data/data_error.h"
 #include "engine/engine_systems.h"
+#include "engine/input/device_input.h"
 #include "engine/input/input.h"
 #include "engine/input/input_map.h"
 #include "engine/input/scripted_input.h"
@@ -40,7 +41,9 @@ std::unique_ptr<ek::World> makeGameWorld(const AppOptions& options) {
   if (!input.empty()) {
     auto script = std::make_unique<ek::ScriptedInput>(ek::ScriptedInput::fromFile(input));
     script->requireKnownNames(ek::InputMap::fromJson(world->project().input), input.string());
-    world->system<ek::Input>()->addSource(std::move(script));
+    ek::Input* named = world->system<ek::Input>();
+    script->sendKeysTo(named->source<ek::DeviceInput>());  // the script's keys reach the keyboard's bindings
+    named->addSource(std::move(script));
   }
   return world;
 }

@@ -24,6 +24,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kScriptFrames = 1'000'000;
 constexpr float kSpacing = 3;             // units between enemies
 constexpr int kFramesBetweenJumps = 120;  // the hero reappears elsewhere every 2 s
+// The hero's random sword must not thin the crowd: every frame measures all of them.
+constexpr int kEnemyHealth = 1'000'000;
 const char* const kKinds[] = {"Skeleton", "SkeletonAxe", "GhostWarrior", "KatanaSoldier", "Orc",
                               "Knight",   "HellToad",    "GhostWolf",    "DemonShadow",   "HatMan",
                               "BigCultist", "GoldKnight", "SkeletonStrong", "TwistedCultist", "DemonNinja"};
@@ -31,7 +33,8 @@ const char* const kKinds[] = {"Skeleton", "SkeletonAxe", "GhostWarrior", "Katana
 nlohmann::json longFloor(int enemies) {
   float length = kSpacing * static_cast<float>(enemies + 20);
   nlohmann::json objects = {
-      {{"name", "GameManager"}, {"template", "Game/GameManager"}},
+      // God mode: a hero that died would end the game, and idle enemies cost nothing.
+      {{"name", "GameManager"}, {"template", "Game/GameManager"}, {"fields", {{"GameManager", {{"godMode", true}}}}}},
       {{"name", "Ground"},
        {"tag", "Ground"},
        {"layer", "Ground"},
@@ -44,7 +47,9 @@ nlohmann::json longFloor(int enemies) {
     objects.push_back({{"name", kind},
                        {"template", std::string("Enemies/") + kind},
                        {"position", {kSpacing * static_cast<float>(i + 10), 1.2}},
-                       {"fields", {{controller, {{"enemyAwakeMode", "AlwaysAwake"}, {"enemySleepMode", "NeverSleep"}}}}}});
+                       {"fields",
+                        {{controller,
+                          {{"enemyAwakeMode", "AlwaysAwake"}, {"enemySleepMode", "NeverSleep"}, {"health", kEnemyHealth}}}}}});
   }
   return {{"objects", objects}};
 }
@@ -76,13 +81,17 @@ void BM_LongFloorFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (++frame % kFramesBetweenJumps == 0) {
       state.PauseTiming();
-      hero->health = static_cast<float>(hero->initialHealth);  // keep it alive and in play
       hero->UpdatePosition(where.range(kSpacing * 10, length - kSpacing * 10), 1);
       state.ResumeTiming();
     }
     world->runFrame(kFrame);
   }
   state.counters["enemies"] = enemies;
+  // How many fought at the end: awake, and in a state other than their idle.
+  int busy = 0;
+  for (EnemyBehaviour* enemy : world->findObjectsOfType<EnemyBehaviour>())
+    busy += enemy->enemyIsAwake && enemy->currentState && enemy->GetCurrentStateName().find("Idle") == std::string::npos;
+  state.counters["busy"] = busy;
 }
 BENCHMARK(BM_LongFloorFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -91,15 +100,16 @@ BENCHMARK(BM_LongFloorFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 void BM_EnemyLogic(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   auto world = floorWith(enemies);
-  std::vector<ek::Component*> logic;
+  std::vector<ek::Handle<ek::Component>> logic;
   for (EnemyBehaviour* enemy : world->findObjectsOfType<EnemyBehaviour>()) {
-    logic.push_back(enemy);
-    for (EnemyState* s : enemy->enemyStates) logic.push_back(s);
+    logic.emplace_back(enemy);
+    for (EnemyState* s : enemy->enemyStates) logic.emplace_back(s);
   }
   for (auto _ : state) {
     world->runFrame(kFrame);
     auto start = std::chrono::steady_clock::now();
-    for (ek::Component* c : logic) c->update();
+    for (const ek::Handle<ek::Component>& c : logic)
+      if (ek::Component* component = c.get()) component->update();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["ns_per_enemy"] = benchmark::Counter(static_cast<double>(state.iterations()) * enemies,

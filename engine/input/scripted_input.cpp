@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+
+#include <SDL.h>
 
 #include "engine/data/data_error.h"
 
@@ -46,12 +49,18 @@ ScriptedInput ScriptedInput::fromJson(const nlohmann::json& j, const std::string
       ev.value = 1;
     } else if (e.contains("release") && e["release"].is_string()) {
       ev.name = e["release"].get<std::string>();
+    } else if (const char* keyEvent = e.contains("pressKey") ? "pressKey" : e.contains("releaseKey") ? "releaseKey" : nullptr) {
+      if (!e[keyEvent].is_string() || SDL_GetScancodeFromName(e[keyEvent].get<std::string>().c_str()) == SDL_SCANCODE_UNKNOWN)
+        throw bad(std::string("\"") + keyEvent + "\" needs a key name such as \"Escape\" or \"K\"");
+      ev.name = e[keyEvent].get<std::string>();
+      ev.isKey = true;
+      ev.value = std::string_view(keyEvent) == "pressKey" ? 1 : 0;
     } else if (e.contains("axis") && e["axis"].is_string() && e.contains("value") && e["value"].is_number()) {
       ev.name = e["axis"].get<std::string>();
       ev.isAxis = true;
       ev.value = e["value"].get<float>();
     } else {
-      throw bad("needs \"press\", \"release\" or \"axis\" with \"value\"");
+      throw bad("needs \"press\", \"release\", \"pressKey\", \"releaseKey\" or \"axis\" with \"value\"");
     }
     events.push_back(std::move(ev));
   }
@@ -65,6 +74,7 @@ void ScriptedInput::requireKnownNames(const InputMap& map, const std::string& fi
     return out;
   };
   for (const Event& e : events_) {
+    if (e.isKey) continue;  // key names were checked when the script was read
     if (e.isAxis && !map.axes.contains(e.name))
       throw DataError(file + ": frame " + std::to_string(e.frame) + ": no axis \"" + e.name + "\" (axes: " + listed(map.axes) + ")");
     if (!e.isAxis && !map.buttons.contains(e.name))
@@ -73,9 +83,21 @@ void ScriptedInput::requireKnownNames(const InputMap& map, const std::string& fi
   }
 }
 
+void ScriptedInput::sendKey(const Event& e) const {
+  if (!keySink_) return;
+  SDL_Event key{};
+  key.type = e.value != 0 ? SDL_KEYDOWN : SDL_KEYUP;
+  key.key.keysym.scancode = SDL_GetScancodeFromName(e.name.c_str());
+  keySink_->handleEvent(key);
+}
+
 void ScriptedInput::poll(std::uint64_t frame, InputFrame& out) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Event& e = events_[next_++];
+    if (e.isKey) {
+      sendKey(e);
+      continue;
+    }
     (e.isAxis ? axes_ : buttons_)[e.name] = e.value;
   }
   for (const auto& [name, value] : buttons_)

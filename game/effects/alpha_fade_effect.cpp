@@ -13,6 +13,8 @@ void AlphaFadeEffect::update() {
   }
 }
 
+float AlphaFadeEffect::stepSeconds() const { return world().clock().deltaTime(); }
+
 ek::Routine AlphaFadeEffect::_FadeIn() {
   prepareFadeIn();
   return fade(0, 1);
@@ -24,7 +26,7 @@ ek::Routine AlphaFadeEffect::fade(float from, float to) {
   float direction = to > from ? 1.0f : -1.0f;
   setAlpha(from);
   while (canFade() && fadeSpeed > 0 && (to - alpha()) * direction > 0) {
-    setAlpha(alpha() + direction * fadeSpeed * world().clock().deltaTime());
+    setAlpha(alpha() + direction * fadeSpeed * stepSeconds());
     co_await ek::NextFrame();
   }
   setAlpha(to);

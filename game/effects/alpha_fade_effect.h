@@ -35,6 +35,8 @@ class AlphaFadeEffect : public ek::Component {
   virtual bool canFade() const { return true; }
   /// Runs as a fade-in starts, before the transparency is set to 0.
   virtual void prepareFadeIn() {}
+  /// Seconds one fade step covers: the frame's game time.
+  virtual float stepSeconds() const;
 
  private:
   ek::Routine fade(float from, float to);

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 void CanvasFadeEffect::fetchGroup() {
   if (!canvasGroup) canvasGroup = gameObject().getComponentInChildren<ek::CanvasGroup>(true);
 }
+
+float CanvasFadeEffect::stepSeconds() const { return world().clock().unscaledDeltaTime(); }
 
 float CanvasFadeEffect::alpha() const {
   if (ek::CanvasGroup* group = canvasGroup.get()) return group->alpha;

@@ -1,5 +1,7 @@
 #pragma once
 /// Fades a UI canvas in and out through its group's alpha; the screens wait for these fades.
+/// Canvases fade on the frames' own time, so that the screens that hold the game still
+/// (pause, store, inventory) still fade in and out.
 
 #include "engine/ui/canvas.h"
 #include "game/effects/alpha_fade_effect.h"
@@ -25,6 +27,7 @@ class CanvasFadeEffect : public AlphaFadeEffect {
 
  protected:
   void setAlpha(float alpha) override;
+  float stepSeconds() const override;
 
  private:
   void fetchGroup();

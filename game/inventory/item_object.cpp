@@ -107,7 +107,7 @@ void ItemObject::BuyItem() {
   PlayerController* hero = ek::registeredSingleton<PlayerController>();
   SaveSystem* save = SaveSystem::instance();
   int souls = std::max(0, heroSoulsNow() - soulsCost);
-  if (hero) hero->soulsNumber = souls;
+  if (hero) hero->setSoulsNumber(souls);  // the HUD shows what is left
   try {
     if (save) save->SaveHeroSouls(souls);
   } catch (const SaveFileError& e) {

@@ -106,6 +106,9 @@ void PlayerController::SpillSouls() {
     save->SaveWorldSoulsNumber(soulsNumber);
     save->SaveWorldSoulsPosition(at.x, at.y, at.z);
     save->SaveWorldSoulsSceneId(SceneHelper::GetSceneIdFromName(world().activeScene().name()));
+    // The souls it carried lie where it fell now: the slot must not give them back a second
+    // time when the hero comes back.
+    save->SaveHeroSouls(0);
   }
 }
 

@@ -41,6 +41,8 @@ void PlayServicesController::AddScoreToLeaderboard(const std::string& board, lon
 }
 
 ServicesScreen* PlayServicesController::openScreen() {
+  // One screen at a time: a second press shows its list on the screen already open.
+  if (ServicesScreen* open = world().findObjectOfType<ServicesScreen>()) return open;
   ek::GameObject* created = world().instantiate(kServicesScreenTemplate);
   ServicesScreen* screen = created ? created->getComponent<ServicesScreen>() : nullptr;
   if (created && !screen) world().destroy(created);

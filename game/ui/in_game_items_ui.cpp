@@ -10,6 +10,7 @@
 #include "game/flow/scene_helper.h"
 #include "game/inventory/hero_inventory_repository.h"
 #include "game/player/player_controller.h"
+#include "game/ui/game_time_hold.h"
 #include "game/ui/hero_inventory_ui.h"
 #include "game/ui/inventory_ui.h"
 #include "game/ui/slot_view.h"
@@ -37,6 +38,7 @@ void InGameItemsUI::awake() {
 
 bool InGameItemsUI::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) {
   if (name != "OpenHeroInventory") return false;
+  if (GameTimeHold::IsHeld(world())) return true;  // the Bag button under the pause menu or the store
   if (HeroInventoryUI* overlay = HeroInventoryUI::instance(); overlay && !overlay->isOpen()) overlay->ShowScreen();
   return true;
 }

@@ -1,11 +1,9 @@
 #include "game/ui/inventory_overlay.h"
 
-#include "engine/core/singleton.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "game/audio/audio_manager.h"
-#include "game/player/player_controller.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
 
@@ -45,19 +43,13 @@ void InventoryOverlay::ShowScreen() {
     fade->FadeIn();
   }
   playSfx(showScreenSfx);
-  // The navigation keys move the focus now, not the hero.
-  if (PlayerController* hero = ek::registeredSingleton<PlayerController>(); hero && hero->isControlable) {
-    hero->isControlable = false;
-    frozeHero_ = true;
-  }
+  hold_.Hold(world());
 }
 
 void InventoryOverlay::HideScreen() {
   if (!open_) return;
   open_ = false;
-  if (frozeHero_)
-    if (PlayerController* hero = ek::registeredSingleton<PlayerController>()) hero->isControlable = true;
-  frozeHero_ = false;
+  hold_.Release();
   startRoutine(_HideScreen());
   playSfx(hideScreenSfx);
 }

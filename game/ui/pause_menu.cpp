@@ -1,11 +1,13 @@
 #include "game/ui/pause_menu.h"
 
+#include "engine/core/singleton.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/flow/scene_helper.h"
+#include "game/player/player_controller.h"
 #include "game/ui/settings_screen.h"
 
 void PauseMenu::report(nlohmann::json& entry) const { entry["pauseMenu"] = {{"paused", paused_}}; }
@@ -24,7 +26,18 @@ void PauseMenu::update() {
     if (pausePressed || input->getButtonDown("Cancel")) Resume();
     return;
   }
-  if (pausePressed && !loading_ && !SceneHelper::IsMenuScene(world().activeScene().name())) Pause();
+  if (pausePressed && couldPause_) Pause();
+}
+
+void PauseMenu::lateUpdate() {
+  hold_.EndOfFrame(world());
+  couldPause_ = !paused_ && canPause();
+}
+
+bool PauseMenu::canPause() const {
+  if (loading_ || SceneHelper::IsMenuScene(world().activeScene().name()) || GameTimeHold::IsHeld(world())) return false;
+  PlayerController* hero = ek::registeredSingleton<PlayerController>();
+  return !hero || hero->isControlable;
 }
 
 bool PauseMenu::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) {
@@ -39,8 +52,7 @@ bool PauseMenu::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) 
 void PauseMenu::Pause() {
   if (paused_) return;
   paused_ = true;
-  timeScaleBefore_ = world().clock().timeScale();
-  world().clock().setTimeScale(0);
+  hold_.Hold(world());
   if (ek::Canvas* canvas = gameObject().getComponentInChildren<ek::Canvas>(true); canvas && !canvas->worldCamera)
     canvas->worldCamera = ek::Camera::main();
   if (container) container->setActive(true);
@@ -49,7 +61,7 @@ void PauseMenu::Pause() {
 void PauseMenu::Resume() {
   if (!paused_) return;
   paused_ = false;
-  world().clock().setTimeScale(timeScaleBefore_);
+  hold_.Release();
   if (container) container->setActive(false);
   if (ek::UiSystem* ui = ek::UiSystem::current()) ui->setFocus(nullptr);
 }

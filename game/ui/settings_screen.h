@@ -23,7 +23,7 @@ class SettingsScreen : public ek::Component {
   /// Volume change of one press of "-" or "+".
   static constexpr float kVolumeStep = 0.1f;
   /// Vertical distance between binding rows, pixels.
-  static constexpr float kRowSpacing = 22;
+  static constexpr float kRowSpacing = 16;
 
   /// The screen, found or created from its template.
   static SettingsScreen* instance();

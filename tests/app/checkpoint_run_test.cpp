@@ -83,8 +83,9 @@ TEST_F(CheckpointRunTest, AKillAPrayerAndALevelBoughtAreSavedAndADeathReturnsThe
   EXPECT_FALSE(h["flags"]["playerIsDead"]) << "restarted";
   EXPECT_NEAR(h["position"][0].get<float>(), prayedAtX, 0.05f) << "at the checkpoint";
   EXPECT_EQ(count(second, "Soul"), 0);
-  // The slot's souls come back with the hero, and the lost ones, ten for each ten, on top.
-  EXPECT_EQ(h["counters"]["soulsNumber"], souls + souls / 10 * 10);
+  // The hero comes back with none: what it carried lay where it fell, and only that is
+  // gathered again, ten for each ten (never the slot's souls on top, which would double them).
+  EXPECT_EQ(h["counters"]["soulsNumber"], souls / 10 * 10);
   slot = tool("show 0");
   EXPECT_NE(slot.find("WorldSoulsNumber = 0\n"), std::string::npos) << "given back once: " << slot;
   EXPECT_NE(slot.find("DeathsNumber = 1\n"), std::string::npos) << slot;

@@ -1,7 +1,7 @@
 // A scripted player at the Floor2 merchant: buys a potion and a sword with souls, equips the
-// sword, puts the potion in a potion slot from the hero's inventory and drinks it in play.
-// The save slot's files show every step, and the hero inventory file goes through the save
-// tool and back byte for byte.
+// sword and looks at the status page, puts the potion in a potion slot from the hero's
+// inventory and drinks it in play after a skeleton's blow. The save slot's files show every
+// step, and the hero inventory file goes through the save tool and back byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -22,47 +22,80 @@ int tool(const std::string& arguments) {
   return std::system(command.c_str());
 }
 
-TEST(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
-  ek::Log::global().setEchoLevel(ek::LogLevel::Error);
-  fs::path dir = fs::temp_directory_path() / ("emberkeep-store-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::path save = dir / "save";
-  fs::create_directories(save);
-  ASSERT_EQ(tool("--save-dir " + save.string() + " set 0 HeroSouls 1000 > /dev/null"), 0);
-
-  fs::path report = dir / "report.json";
-  AppOptions options = parseOptions({"--headless", "--scene", "Floor2", "--frames", "740", "--data",
-                                     (ektest::sourceDir() / "data").string(), "--save-dir", save.string(), "--input",
-                                     (ektest::sourceDir() / "tests" / "data" / "store_run.json").string(), "--report",
-                                     report.string()});
-  ASSERT_EQ(runGame(options), 0);
-
-  nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
-  nlohmann::json hero, inventory, firstRow, hands;
-  for (const auto& o : r["objects"]) {
-    if (o["name"] == "Hero") hero = o;
-    if (o.contains("heroInventory")) inventory = o["heroInventory"];
-    if (o.contains("slotView") && o["name"] == "SlotInGameView" && firstRow.is_null()) firstRow = o["slotView"];
-    if (o.contains("weaponObjectAnimation")) hands = o["weaponObjectAnimation"];
+class StoreRunTest : public ::testing::Test {
+ protected:
+  StoreRunTest() {
+    ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+    dir_ = fs::temp_directory_path() / ("emberkeep-store-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
   }
+  ~StoreRunTest() override { fs::remove_all(dir_); }
+
+  /// The script's first `frames` frames on Floor2 from a fresh slot holding 1000 souls.
+  nlohmann::json run(int frames) {
+    fs::remove_all(save());
+    fs::create_directories(save());
+    EXPECT_EQ(tool("--save-dir " + save().string() + " set 0 HeroSouls 1000 > /dev/null"), 0);
+    fs::path report = dir_ / "report.json";
+    AppOptions options = parseOptions({"--headless", "--scene", "Floor2", "--frames", std::to_string(frames), "--data",
+                                       (ektest::sourceDir() / "data").string(), "--save-dir", save().string(), "--input",
+                                       (ektest::sourceDir() / "tests" / "data" / "store_run.json").string(), "--report",
+                                       report.string()});
+    EXPECT_EQ(runGame(options), 0);
+    return nlohmann::json::parse(std::ifstream(report));
+  }
+  /// The first object of the report with that name, or carrying that key.
+  static nlohmann::json find(const nlohmann::json& report, const std::string& name, const char* key = nullptr) {
+    for (const auto& o : report["objects"])
+      if (key ? o.contains(key) : o["name"] == name) return key ? o[key] : o;
+    return nullptr;
+  }
+  fs::path save() const { return dir_ / "save"; }
+  fs::path dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
+  // On the status page, after buying and equipping.
+  nlohmann::json status = run(620);
+  nlohmann::json page = find(status, "PageStatus");
+  ASSERT_FALSE(page.is_null()) << "the status page is open";
+  EXPECT_EQ(page["animationPosition"]["weapon"], "Blind Punisher");
+  EXPECT_EQ(find(status, "", "weaponObjectAnimation")["weapon"], "items/icons.png#32") << "the new sword in the hero's hand";
+  EXPECT_EQ(find(status, "", "hud")["souls"], "810") << "the HUD shows the souls left";
+  EXPECT_EQ(status["gameTime"], run(200)["gameTime"]) << "the game stood still while the store was open";
+
+  // Just before the drink, hurt by the skeleton once the store closed; and at the end.
+  float hurt = find(run(858), "Hero")["counters"]["health"].get<float>();
+  nlohmann::json r = run(900);
+  nlohmann::json hero = find(r, "Hero");
+  nlohmann::json inventory = find(r, "", "heroInventory");
   ASSERT_FALSE(hero.is_null());
+  EXPECT_LT(hurt, hero["counters"]["initialHealth"].get<float>());
+  EXPECT_GT(hero["counters"]["health"].get<float>(), hurt) << "the potion gave health back";
   EXPECT_EQ(hero["counters"]["soulsNumber"], 1000 - 30 - 160) << "a small potion and a Blind Punisher";
   EXPECT_EQ(inventory["primaryWeapon"]["item"], "BlindPunisher");
-  EXPECT_EQ(hands["weapon"], "items/icons.png#32") << "the new sword in the hero's hand";
   EXPECT_EQ(inventory["acquired"].size(), 1u) << "the potion left the bag for its slot";
   EXPECT_EQ(inventory["potions"][0]["item"], "Empty") << "and was drunk";
+  nlohmann::json firstRow;
+  for (const auto& o : r["objects"])
+    if (o["name"] == "SlotInGameView" && firstRow.is_null()) firstRow = o["slotView"];
   EXPECT_TRUE(firstRow["isRecovering"]) << "the row shows its cool-down";
 
   // The slot's files: the souls, the sword's record and the inventory.
-  fs::path dump = dir / "inventory.json";
-  ASSERT_EQ(tool("--save-dir " + save.string() + " dump Slot0/000301.dat > " + dump.string()), 0);
+  fs::path dump = dir() / "inventory.json";
+  ASSERT_EQ(tool("--save-dir " + save().string() + " dump Slot0/000301.dat > " + dump.string()), 0);
   std::string text((std::istreambuf_iterator<char>(std::ifstream(dump).rdbuf())), {});
   EXPECT_NE(text.find("BlindPunisher"), std::string::npos) << text;
-  std::vector<std::uint8_t> before = ektest::readBytes(save / "Slot0" / "000301.dat");
-  ASSERT_EQ(tool("--save-dir " + save.string() + " write Slot0/000301.dat < " + dump.string()), 0);
-  EXPECT_EQ(ektest::readBytes(save / "Slot0" / "000301.dat"), before);
-  EXPECT_TRUE(fs::exists(save / "Slot0" / "AA0502.dat")) << "Blind Punisher's own record";
-  fs::remove_all(dir);
+  std::vector<std::uint8_t> before = ektest::readBytes(save() / "Slot0" / "000301.dat");
+  ASSERT_EQ(tool("--save-dir " + save().string() + " write Slot0/000301.dat < " + dump.string()), 0);
+  EXPECT_EQ(ektest::readBytes(save() / "Slot0" / "000301.dat"), before);
+  EXPECT_TRUE(fs::exists(save() / "Slot0" / "AA0502.dat")) << "Blind Punisher's own record";
+  fs::path souls = dir() / "souls.json";
+  ASSERT_EQ(tool("--save-dir " + save().string() + " dump Slot0/000105.dat > " + souls.string()), 0);
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(souls))["records"][0]["members"]["m_value"], 810) << "the souls paid";
 }
 
 TEST(StoreRunTest, TheMerchantsGoodsAreNamedInThePlayersLanguage) {

@@ -55,15 +55,16 @@ class WorldFixture : public ::testing::Test {
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world->runFrame(kFrame);
   }
-  /// Steps until `seconds` more of game time have passed.
+  /// Steps until `seconds` more of frames have passed (game time, unless a screen holds the
+  /// game still).
   void stepSeconds(double seconds) {
-    double until = world->clock().time() + seconds - 1e-9;
-    while (world->clock().time() < until) step();
+    double until = world->clock().unscaledTime() + seconds - 1e-9;
+    while (world->clock().unscaledTime() < until) step();
   }
-  /// Steps until `done` holds (checked after each frame); false after `maxSeconds`.
+  /// Steps until `done` holds (checked after each frame); false after `maxSeconds` of frames.
   bool stepUntil(const std::function<bool()>& done, double maxSeconds = 30) {
-    double until = world->clock().time() + maxSeconds;
-    while (world->clock().time() < until) {
+    double until = world->clock().unscaledTime() + maxSeconds;
+    while (world->clock().unscaledTime() < until) {
       step();
       if (done()) return true;
     }

@@ -1,8 +1,11 @@
 // The scripted source drives named buttons and axes through the Input subsystem: a press
-// reads as went-down for exactly one frame and as held until its release.
+// reads as went-down for exactly one frame and as held until its release. Scripted keys go
+// through the keyboard and its bindings.
 
 #include <gtest/gtest.h>
 
+#include "engine/data/data_error.h"
+#include "engine/input/device_input.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -35,6 +38,33 @@ TEST_F(ScriptedInputTest, AxesKeepTheirValueAndAreClamped) {
   }
   EXPECT_EQ(horizontal, (std::vector<float>{0, -1, -1, 0, 0}));
   EXPECT_EQ(input->getAxis("DPad.y"), 1);
+}
+
+
+TEST_F(ScriptedInputTest, ScriptedKeysGoThroughTheKeyboardBindings) {
+  ek::DeviceInput* keyboard = input->source<ek::DeviceInput>();
+  ASSERT_NE(keyboard, nullptr);
+  script->sendKeysTo(keyboard);
+  script->pressKey(2, "Escape");
+  script->releaseKey(4, "Escape");
+  std::vector<bool> pause, cancel;
+  for (int frame = 1; frame <= 6; ++frame) {
+    step();
+    pause.push_back(input->getButton("Pause"));
+    cancel.push_back(input->getButtonDown("Cancel"));
+  }
+  EXPECT_EQ(pause, (std::vector<bool>{false, false, true, true, false, false})) << "seen from the frame after";
+  EXPECT_EQ(cancel, (std::vector<bool>{false, false, true, false, false, false})) << "one key, every input bound to it";
+}
+
+TEST(ScriptedInputFileTest, AnUnknownKeyNameIsRefusedNamingTheFileAndTheEvent) {
+  nlohmann::json script = {{"events", {{{"frame", 3u}, {"pressKey", "NoSuchKey"}}}}};
+  try {
+    ek::ScriptedInput::fromJson(script, "keys.json");
+    FAIL() << "accepted";
+  } catch (const ek::DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("keys.json: events[0]: \"pressKey\" needs a key name"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/player/input/random_controls_script.h"
 #include "game/player/player_controller.h"
 #include "game/ui/game_over_screen.h"
+#include "game/ui/inventory_ui.h"
 #include "support/world_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,10 +48,13 @@ class FloorSoakTest : public ektest::WorldFixture {
   /// Travels to `scene` as a portal would and waits until the hero is in play there. The
   /// random player may have walked into a portal: its trip ends first (the game then stays in
   /// play for a few seconds). A player whose hero died
-  /// in the last moments presses restart on the game-over screen.
+  /// in the last moments presses restart on the game-over screen; one whose Up by the merchant
+  /// opened the store (which holds the game still) closes it.
   void travelTo(SceneId scene) {
     double inPlaySince = world->clock().time();
     ASSERT_TRUE(stepUntil([&] {
+      if (InventorySystem::InventoryUI* store = InventorySystem::InventoryUI::existing(); store && store->isOpen())
+        store->HideScreen();
       GameManager* game = GameManager::instance();
       if (game && game->gameState == GameState::GameOver)
         if (GameOverScreen* over = GameOverScreen::instance()) over->RestartGame();

@@ -1,5 +1,6 @@
 // The pause menu in play: Escape stops the game's time and resume continues where it stopped;
-// the settings screen rebinds an input with the next key pressed.
+// the settings screen rebinds an input with the next key pressed. The store holds the game
+// still too, and a press that closes one of these screens does nothing else.
 
 #include <gtest/gtest.h>
 
@@ -7,13 +8,15 @@
 
 #include "engine/input/device_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_controller.h"
 #include "game/settings/settings_controller.h"
 #include "game/ui/hud.h"
 #include "game/ui/pause_menu.h"
 #include "game/ui/settings_screen.h"
-#include "support/world_fixture.h"
+#include "game/ui/inventory_ui.h"
+#include "game/player/hero_fixture.h"  // tests/game/player
 
 namespace {
 
@@ -46,15 +49,27 @@ class PauseMenuTest : public ektest::WorldFixture {
     key(code, false);
     step();
   }
-  /// A floor with the game manager (which brings the pause menu) and the hero in the air.
-  void openFloor() {
-    loadScene("Floor1", {{"objects",
-                          {{{"template", "Game/GameManager"}},
-                           {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", {{{"type", "Camera"}}}}},
-                           {{"name", "Timer"}, {"components", {{{"type", "TimedFlag"}}}}}}}});
+  void padTap(SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<Uint8>(button);
+    input->source<ek::DeviceInput>()->handleEvent(e);
+    step();
+    e.type = SDL_CONTROLLERBUTTONUP;
+    input->source<ek::DeviceInput>()->handleEvent(e);
+    step();
+  }
+  /// A floor with the game manager (which brings the pause menu) and the hero in the air, or
+  /// standing on ground.
+  void openFloor(bool withGround = false) {
+    nlohmann::json objects = {{{"template", "Game/GameManager"}},
+                              {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"components", {{{"type", "Camera"}}}}},
+                              {{"name", "Timer"}, {"components", {{{"type", "TimedFlag"}}}}}};
+    if (withGround) objects.push_back(herotest::flatGround());
+    loadScene("Floor1", {{"objects", objects}});
     hero = PlayerController::instance();
     ASSERT_NE(hero, nullptr);
-    hero->transform().setPosition({0, 50, 0});
+    hero->transform().setPosition({0, withGround ? 1.0f : 50.0f, 0});
     hud = HUD::instance();
     ASSERT_TRUE(stepUntil([] { return GameManager::instance()->InGame(); }, 1));
     menu = world->findObjectOfType<PauseMenu>(true);
@@ -120,7 +135,7 @@ TEST_F(PauseMenuTest, SettingsFromThePauseMenuRebindWithTheNextKeyAndEscapeKeeps
   EXPECT_EQ(jump["keys"], nlohmann::json::array({"K"}));
   EXPECT_EQ(jump["pad"], nlohmann::json::array({"a"})) << "a key leaves the pad buttons alone";
 
-  settings->StartRebinding(6);  // Left, mirrored on the touch pad's axis
+  settings->StartRebinding(10);  // Left, mirrored on the touch pad's axis
   tap(SDL_SCANCODE_J);
   nlohmann::json all = SettingsController::instance()->Bindings();
   EXPECT_EQ(all["axes"]["Horizontal"]["negative"], nlohmann::json::array({"J"}));
@@ -145,6 +160,43 @@ TEST_F(PauseMenuTest, SettingsFromThePauseMenuRebindWithTheNextKeyAndEscapeKeeps
   EXPECT_TRUE(menu->IsPaused()) << "the same Escape does not also resume";
   tap(SDL_SCANCODE_ESCAPE);
   EXPECT_FALSE(menu->IsPaused());
+}
+
+TEST_F(PauseMenuTest, TheStoreHoldsTheGameStillAndTheEscapeThatClosesItDoesNotPause) {
+  openFloor();
+  stepSeconds(0.3);
+  InventorySystem::InventoryUI::instance()->ShowScreen();
+  step(2);
+  float heroY = hero->transform().position().y;
+  double time = world->clock().time();
+  step(60);
+  EXPECT_EQ(hero->transform().position().y, heroY) << "nothing falls or fights while the store is open";
+  EXPECT_EQ(world->clock().time(), time);
+  EXPECT_FALSE(hero->isControlable);
+
+  tap(SDL_SCANCODE_ESCAPE);  // Cancel closes the store; the same key is Pause
+  EXPECT_FALSE(menu->IsPaused());
+  step(10);
+  EXPECT_TRUE(hero->isControlable);
+  EXPECT_LT(hero->transform().position().y, heroY) << "play goes on";
+  tap(SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(menu->IsPaused()) << "the next Escape pauses";
+}
+
+TEST_F(PauseMenuTest, ThePadsAOnResumeDoesNotAlsoJump) {
+  openFloor(true);
+  ASSERT_TRUE(stepUntil([&] { return hero->playerIsOnGround; }, 2));
+  padTap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(menu->IsPaused());
+  padTap(SDL_CONTROLLER_BUTTON_A);  // A is Submit: the first press shows the focus on Resume
+  ASSERT_NE(ek::UiSystem::current()->focused(), nullptr);
+  padTap(SDL_CONTROLLER_BUTTON_A);  // and A is Jump too
+  EXPECT_FALSE(menu->IsPaused()) << "Resume";
+  step(20);
+  EXPECT_TRUE(hero->playerIsOnGround) << "the press that resumed did not reach the hero";
+  padTap(SDL_CONTROLLER_BUTTON_A);
+  step(10);
+  EXPECT_FALSE(hero->playerIsOnGround) << "the next one jumps";
 }
 
 }  // namespace
