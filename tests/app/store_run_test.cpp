@@ -98,7 +98,7 @@ TEST_F(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(souls))["records"][0]["members"]["m_value"], 810) << "the souls paid";
 }
 
-TEST(StoreRunTest, TheMerchantsGoodsAreNamedInThePlayersLanguage) {
+TEST(StoreLanguageRunTest, TheMerchantsGoodsAreNamedInThePlayersLanguage) {
   ek::Log::global().setEchoLevel(ek::LogLevel::Error);
   struct Case {
     const char* language;
