@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
@@ -58,6 +59,7 @@ std::unique_ptr<ek::World> floorWith(int enemies) {
   ek::Log::global().setEchoLevel(ek::LogLevel::Error);
   ek::WorldOptions options;
   options.dataDir = EK_SOURCE_DIR "/data";
+  options.saveDir = std::filesystem::temp_directory_path() / "emberkeep-bench-enemies";  // not the working folder
   auto world = std::make_unique<ek::World>(options);
   registerGameComponents(world->registry());
   ek::addEngineSystems(*world);

@@ -6,6 +6,7 @@
 #include "game/camera/background_controller.h"
 #include "game/camera/camera_background_controller.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/explosion_flash.h"
 #include "game/camera/parallax_controller.h"
 #include "game/camera/texture_offset.h"
 #include "game/combat/combat_meele_game_object.h"
@@ -166,6 +167,7 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<Background>();
   registry.add<BackgroundController>();
   registry.add<CameraBackgroundController>();
+  registry.add<ExplosionFlash>();
   registry.add<ParallaxController>();
   registry.add<TextureOffset>();
   registry.add<AI::SpawnSystem::Respawner>();

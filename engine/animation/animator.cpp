@@ -150,6 +150,7 @@ void Animator::showFrame() {
   if (frame == shownFrame_ && !fresh_) return;
   shownFrame_ = frame;
   if (auto* sprite = gameObject().getComponent<SpriteRenderer>()) sprite->sprite = s.frames[static_cast<std::size_t>(frame)];
+  if (onFrameShown) onFrameShown();
 }
 
 }  // namespace ek

@@ -5,6 +5,7 @@
 /// an event at t seconds fires on the first frame at least t seconds of game time later.
 /// Frames go to the SpriteRenderer on the same object when the state lists sprites.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class Animator : public Component {
   /// object (unless it is tiled) to the look's frame at the display's pixels per unit. Frame rates, looping and
   /// events stay those of the states.
   std::string look;
+  /// Called each time a new frame is put on the sprite, in the same frame before drawing
+  /// (what is drawn over the sprite in step with it listens here); empty by default.
+  std::function<void()> onFrameShown;
 
   void declareFields(Fields& f) override {
     f("states", states)("defaultState", defaultState)("speed", speed)("look", look);

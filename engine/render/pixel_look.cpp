@@ -46,9 +46,13 @@ std::vector<std::string> words(std::string_view s) {
   return out;
 }
 
+/// Colours that replace palette letters while a variant is drawn.
+using Recolouring = std::map<char, std::uint32_t>;
+
 class Parser {
  public:
-  Parser(std::string_view text, const std::string& file) : file_(file) {
+  Parser(std::string_view text, const std::string& file, const Recolouring* recolouring = nullptr)
+      : file_(file), text_(text), recolouring_(recolouring) {
     std::size_t start = 0;
     while (start <= text.size()) {
       std::size_t end = text.find('\n', start);
@@ -70,10 +74,12 @@ class Parser {
       else if (key == "part") images_[name(w)] = grid();
       else if (key == "frame") frame(text, w);
       else if (key == "clip") clip(text);
+      else if (key == "variant") variant(w);
       else fail("unknown word \"" + key + "\"");
     }
     if (look_.width == 0) throw DataError(file_ + ": no \"size\" line");
     if (look_.frames.empty()) throw DataError(file_ + ": no frames");
+    if (!recolouring_) addVariants();
     return std::move(look_);
   }
 
@@ -119,9 +125,50 @@ class Parser {
       auto w = words(text);
       if (w[0] == "end") return;
       if (w[0].size() != 1 || w[0] == "." || w[0] == "#") fail("a palette entry is one letter and a colour");
-      palette_[w[0][0]] = colour(arg(w, 1), true);
+      char letter = w[0][0];
+      std::uint32_t drawn = colour(arg(w, 1), true);
+      if (recolouring_)
+        if (auto it = recolouring_->find(letter); it != recolouring_->end()) drawn = it->second;
+      palette_[letter] = drawn;
     }
     fail("palette without \"end\"");
+  }
+
+  /// "variant NAME", then lines "letter colour" up to "end": every frame and clip again,
+  /// named "NAME/frame", with those palette letters in the new colours.
+  void variant(const std::vector<std::string>& w) {
+    std::string n = arg(w, 1);
+    if (n.find('/') != std::string::npos || n.find('#') != std::string::npos) fail("a variant name has no '/' or '#'");
+    for (const auto& [name, colours] : variants_)
+      if (name == n) fail("variant \"" + n + "\" is defined twice");
+    Recolouring colours;
+    for (++line_; line_ < lines_.size(); ++line_) {
+      std::string_view text = trim(stripComment(lines_[line_]));
+      if (text.empty()) continue;
+      auto entry = words(text);
+      if (entry[0] == "end") {
+        variants_.emplace_back(n, std::move(colours));
+        return;
+      }
+      if (entry[0].size() != 1 || !palette_.count(entry[0][0])) fail("\"" + entry[0] + "\" is not a palette letter above this line");
+      colours[entry[0][0]] = colour(arg(entry, 1), true);
+    }
+    fail("variant without \"end\"");
+  }
+
+  void addVariants() {
+    for (const auto& [name, colours] : variants_) {
+      PixelLook drawn = Parser(text_, file_, &colours).run();
+      int first = static_cast<int>(look_.frames.size());
+      for (std::size_t i = 0; i < drawn.frames.size(); ++i) {
+        look_.frames.push_back(std::move(drawn.frames[i]));
+        look_.frameNames.push_back(name + "/" + drawn.frameNames[i]);
+      }
+      for (auto& [clipName, frames] : drawn.clips) {
+        for (int& frame : frames) frame += first;
+        look_.clips[name + "/" + clipName] = std::move(frames);
+      }
+    }
   }
 
   /// The grid lines after a "part" or "frame" line, up to "end".
@@ -227,6 +274,9 @@ class Parser {
   }
 
   std::string file_;
+  std::string_view text_;
+  const Recolouring* recolouring_;
+  std::vector<std::pair<std::string, Recolouring>> variants_;
   std::vector<std::string_view> lines_;
   std::size_t line_ = 0;
   PixelLook look_;

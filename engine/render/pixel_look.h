@@ -18,6 +18,9 @@
 ///   end
 ///   frame step = stand 0 0, head 9 3 flip   parts or frames at x y (from the top left), in order
 ///   clip Idle = stand stand step     frames by name; the clip name is the animator state
+///   variant Ember                    the whole look again in other colours: frames and clips
+///   k #802010                        named "Ember/stand", "Ember/Idle" (palette letters only)
+///   end
 ///
 /// "# " starts a comment outside grids. Frames are laid out in a sheet row by row, in the
 /// order they are declared; a sprite reference "art/Hero.look#3" is frame 3, and

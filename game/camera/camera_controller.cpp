@@ -173,8 +173,12 @@ ek::Routine CameraController::_ShakeCamera(float duration) {
 }
 
 void CameraController::ExplosionEffect() {
-  if (auto* animator = gameObject().getComponent<ek::Animator>(); animator && animator->hasState(kExplosionState))
-    animator->play(kExplosionState);
+  // The camera's animator is on the camera or on what hangs under it (the floors' flash).
+  for (ek::Animator* animator : gameObject().getComponentsInChildren<ek::Animator>())
+    if (animator->hasState(kExplosionState)) {
+      animator->play(kExplosionState);
+      break;
+    }
   ShakeVerticalCameraHeavy();
 }
 

@@ -95,8 +95,8 @@ class CameraController : public ek::Component {
   /// Shakes with the current settings for `duration` seconds. A shake started while another runs
   /// restarts the shake's clock; the first one to end stops the shaking.
   ek::Routine _ShakeCamera(float duration);
-  /// The flash of an explosion (the animator's "ExplosionEffect", when there is one) and a heavy
-  /// shake.
+  /// The flash of an explosion (the "ExplosionEffect" state of the first animator on the camera
+  /// or under it that has one) and a heavy shake.
   void ExplosionEffect();
 
   /// A scripted pan towards (target_x, target_y), the height kept inside the boundary; ends when

@@ -12,6 +12,8 @@ namespace CombatSystem2D {
 
 /// An equipped item as drawn on the hero.
 struct EquippedItemLook {
+  /// The item's id name ("BloodFlare"): the variant of the in-hand look drawn for it.
+  std::string itemName;
   std::string itemSprite;
   ek::Vec3 weaponWorldLocalScale{1, 1, 1};
   ek::Vec3 weaponWorldLocalPosition;

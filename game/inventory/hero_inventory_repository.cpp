@@ -22,7 +22,7 @@ namespace {
 template <class Item>
 std::optional<CombatSystem2D::EquippedItemLook> lookOf(const Item* item) {
   if (!item) return std::nullopt;
-  return CombatSystem2D::EquippedItemLook{item->GetItemSprite(), item->GetWeaponWorldLocalScale(),
+  return CombatSystem2D::EquippedItemLook{ek::enumName(item->GetItemId()), item->GetItemSprite(), item->GetWeaponWorldLocalScale(),
                                           item->GetWeaponWorldLocalPosition()};
 }
 }  // namespace

@@ -1,7 +1,8 @@
 // The camera in the running game: on every kind of floor the hero's area keeps the view inside
 // the floor, the view leads the walking hero and does not bob with its jumps, a room door pans
 // the camera over and hands it to the next room's area, the title moves it freely onto its
-// stage, and the game-over flash shakes it for as long as the platform's heavy shake lasts.
+// stage, and the game over flashes the view and shakes it for as long as the platform's heavy
+// shake lasts.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,16 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/camera/area_manager.h"
 #include "game/camera/camera_controller.h"
+#include "game/camera/explosion_flash.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/room_door.h"
 #include "game/player/player_controller.h"
 #include "game/ui/main_screen_controller.h"
 #include "support/game_run.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -189,5 +193,39 @@ TEST_P(GameOverShakeTest, FallingIntoThePitEndsTheGameWithAHeavyShakeAsLongAsThe
 INSTANTIATE_TEST_SUITE_P(Platforms, GameOverShakeTest,
                          ::testing::Values(ShakeCase{"pc", 0.4f, 3}, ShakeCase{"android", 1.0f, 4}),
                          [](const auto& info) { return std::string(info.param.platform); });
+
+TEST(GameOverFlashTest, TheGameOverFlashesTheViewWhiteAndItFadesAgain) {
+  ektest::GameRun run;
+  run.start("Floor1");
+  run.frames(1);
+  GameManager* game = GameManager::instance();
+  game->noShowAds = true;
+  run.seconds(2);  // the floor's flash hangs under the camera after 1 s
+  auto* flash = run.world->findObjectOfType<ExplosionFlash>();
+  ASSERT_NE(flash, nullptr);
+  ASSERT_EQ(flash->transform().parent()->parent(), &CameraController::instance()->transform());
+  auto* sprite = flash->gameObject().getComponent<ek::SpriteRenderer>();
+  EXPECT_EQ(sprite->color.a, 0);
+  ektest::Picture before(run.screenshot("flash-before"));
+
+  PlayerController* hero = PlayerController::instance();
+  hero->TakeDamage(static_cast<int>(hero->health) + 1);  // a deadly blow
+  double until = run.world->clock().time() + 10;
+  while (sprite->color.a == 0 && run.world->clock().time() < until) run.frames();
+  ASSERT_GT(sprite->color.a, 0.7f) << "no flash at the game over";
+  EXPECT_TRUE(game->InGameOverState());
+  ektest::Picture bright(run.screenshot("flash-peak"));
+  run.seconds(0.5);
+  EXPECT_EQ(sprite->color.a, 0) << "faded out";
+
+  ASSERT_TRUE(before.ok() && bright.ok());
+  auto brightness = [](const ektest::Picture& p) {
+    long sum = 0;
+    for (int y = 100; y < 300; y += 10)
+      for (int x = 0; x < p.width(); x += 10) sum += p.at(x, y).r + p.at(x, y).g + p.at(x, y).b;
+    return sum;
+  };
+  EXPECT_GT(brightness(bright), 2 * brightness(before)) << "the world shows through a bright flash";
+}
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The HUD in the running game: on every kind of floor it is drawn from the first frame with the
-// hero's counters, when the hero gets hurt the health bar shrinks to what is left, and on the
-// phone build it stays clear of the advertising banner.
+// hero's counters, when the hero gets hurt the health bar shrinks to what is left, a new game
+// shows the level's name fading in and out, and on the phone build it stays clear of the
+// advertising banner.
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_controller.h"
@@ -16,6 +20,7 @@ namespace {
 
 using ektest::measuredShare;
 using ektest::Picture;
+using ektest::Rgb;
 
 class HudOnFloorTest : public ::testing::TestWithParam<const char*> {};
 
@@ -105,5 +110,41 @@ TEST_P(HudBannerTest, TheBarsStayInSightBelowTheAdvertisingBanner) {
 INSTANTIATE_TEST_SUITE_P(Platforms, HudBannerTest,
                          ::testing::Values(BannerCase{"pc", false}, BannerCase{"android", true}),
                          [](const auto& info) { return std::string(info.param.platform); });
+
+// A new game from the title: Floor1's level name fades in on the HUD once play starts, stays and
+// fades out again three seconds later.
+TEST(HudRunTest, ANewGameShowsTheLevelsNameWhichFadesInAndOutAgain) {
+  ektest::GameRun run;
+  run.world->system<ek::Input>()->addSource(std::make_unique<ek::ScriptedInput>(
+      ek::ScriptedInput::fromFile(ektest::sourceDir() / "tests" / "data" / "new_game_from_title.json")));
+  run.start("MainScreen");
+  HUD* hud = nullptr;
+  ek::CanvasGroup* title = nullptr;
+  double until = run.world->clock().time() + 15;
+  while (run.world->clock().time() < until && !(title && title->alpha >= 1)) {
+    run.frames();
+    if (!hud && (hud = HUD::existing())) title = hud->levelText->gameObject().getComponent<ek::CanvasGroup>();
+  }
+  ASSERT_TRUE(hud && title);
+  ASSERT_EQ(run.world->activeScene().name(), "Floor1");
+  ASSERT_GE(title->alpha, 1) << "the level's name never showed";
+  EXPECT_FALSE(hud->levelText->text.empty());
+  Picture shown(run.screenshot("hud-level-title"));
+
+  run.seconds(2);  // three seconds after the fade-in began, the fade-out begins
+  EXPECT_GE(title->alpha, 1) << "it stays for three seconds";
+  run.seconds(2);
+  EXPECT_EQ(title->alpha, 0) << "and fades out";
+  Picture gone(run.screenshot("hud-level-title-gone"));
+
+  // The name's warm letters are on the first picture and not on the second.
+  ASSERT_TRUE(shown.ok() && gone.ok());
+  auto warm = [](Rgb c) { return c.r > 110 && c.r - c.b > 50; };
+  ek::ScreenRect r = hud->levelText->screenRect();
+  int letters = 0;
+  for (int y = int(r.y); y < int(r.y + r.h); ++y)
+    for (int x = int(r.x); x < int(r.x + r.w); ++x) letters += warm(shown.at(x, y)) && !warm(gone.at(x, y)) ? 1 : 0;
+  EXPECT_GT(letters, 100) << "the name is drawn";
+}
 
 }  // namespace

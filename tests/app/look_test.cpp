@@ -34,6 +34,37 @@ TEST(GameLooksTest, EveryLookUnderTheDataFolderReads) {
   EXPECT_GE(looks, 10);
 }
 
+// The hero's body holds no sword of its own: the one in its hand is drawn over it from the
+// in-hand look, in the equipped weapon's colours. Where the sword's frame paints, the body's
+// frame of the same name is mostly empty (a sword painted into the body as well would cover
+// every pixel); they meet only where the blade crosses an arm or the torso. (The shield is
+// held over the body on purpose; the body never had one.)
+TEST(GameLooksTest, TheHeroBodyPaintsNoSwordUnderTheHand) {
+  fs::path data = ektest::sourceDir() / "data";
+  const ek::PixelLook& body = ek::loadPixelLook(data, "art/characters/Hero.look");
+  constexpr std::uint32_t kOutline = 0xff1c0c14u;  // #140c1c round every shape
+  {
+    const char* path = "art/weapons/Sword.look";
+    const ek::PixelLook& hand = ek::loadPixelLook(data, path);
+    int painted = 0, underBody = 0;
+    for (std::size_t i = 0; i < hand.frames.size(); ++i) {
+      if (hand.frameNames[i].find('/') != std::string::npos) continue;  // the colour variants
+      int own = body.frameIndex(hand.frameNames[i]);
+      ASSERT_GE(own, 0) << hand.frameNames[i];
+      for (std::size_t p = 0; p < hand.frames[i].size(); ++p) {
+        std::uint32_t pixel = hand.frames[i][p];
+        if ((pixel >> 24) == 0 || pixel == kOutline) continue;
+        ++painted;
+        std::uint32_t under = body.frames[static_cast<std::size_t>(own)][p];
+        if ((under >> 24) != 0 && under != kOutline) ++underBody;
+      }
+    }
+    ASSERT_GT(painted, 100) << path;
+    EXPECT_LT(underBody * 2, painted) << path << ": " << underBody << " of " << painted
+                                      << " pixels of the hand also painted by the body";
+  }
+}
+
 const nlohmann::json* findComponent(const nlohmann::json& object, std::string_view type) {
   if (!object.contains("components")) return nullptr;
   for (const auto& c : object.at("components"))

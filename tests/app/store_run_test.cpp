@@ -63,7 +63,11 @@ TEST_F(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
   nlohmann::json page = find(status, "PageStatus");
   ASSERT_FALSE(page.is_null()) << "the status page is open";
   EXPECT_EQ(page["animationPosition"]["weapon"], "Blind Punisher");
-  EXPECT_EQ(find(status, "", "weaponObjectAnimation")["weapon"], "items/icons.png#32") << "the new sword in the hero's hand";
+  nlohmann::json hands = find(status, "", "weaponObjectAnimation");
+  EXPECT_EQ(hands["weapon"], "BlindPunisher") << "the new sword in the hero's hand";
+  EXPECT_TRUE(hands["weaponDrawn"].get<std::string>().starts_with("art/weapons/Sword.look#BlindPunisher/"))
+      << hands << ": drawn in its own colours, and no other sword (the body holds none)";
+  EXPECT_TRUE(hands["shieldDrawn"].get<std::string>().starts_with("art/weapons/Shield.look#WoodenShield/")) << hands;
   EXPECT_EQ(find(status, "", "hud")["souls"], "810") << "the HUD shows the souls left";
   EXPECT_EQ(status["gameTime"], run(200)["gameTime"]) << "the game stood still while the store was open";
 
@@ -77,6 +81,9 @@ TEST_F(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
   EXPECT_GT(hero["counters"]["health"].get<float>(), hurt) << "the potion gave health back";
   EXPECT_EQ(hero["counters"]["soulsNumber"], 1000 - 30 - 160) << "a small potion and a Blind Punisher";
   EXPECT_EQ(inventory["primaryWeapon"]["item"], "BlindPunisher");
+  EXPECT_TRUE(find(r, "", "weaponObjectAnimation")["weaponDrawn"].get<std::string>().starts_with(
+      "art/weapons/Sword.look#BlindPunisher/"))
+      << "still in hand in play";
   EXPECT_EQ(inventory["acquired"].size(), 1u) << "the potion left the bag for its slot";
   EXPECT_EQ(inventory["potions"][0]["item"], "Empty") << "and was drunk";
   nlohmann::json firstRow;

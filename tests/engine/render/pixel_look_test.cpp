@@ -72,6 +72,21 @@ TEST(PixelLookTest, ClipsAndNamesFindFramesAndTheSheetHoldsThemInOrder) {
   EXPECT_EQ(sheet[0 * 8 + 4 + 3], kBlue);  // frame 1 beside it
 }
 
+// A variant draws every frame and clip again with some letters recoloured; the plain frames
+// keep their colours and the outline stays the look's own.
+TEST(PixelLookTest, AVariantRedrawsEveryFrameInItsColours) {
+  std::string text = std::string(kLook) + "variant Ember\nr #0000ff\nend\n";
+  ek::PixelLook look = ek::parsePixelLook(text, "test.look");
+  ASSERT_EQ(look.frames.size(), 4u);
+  int redrawn = look.frameIndex("Ember/moved");
+  ASSERT_EQ(redrawn, 3);
+  EXPECT_EQ(at(look, 1, 1, 0), kRed);
+  EXPECT_EQ(at(look, redrawn, 1, 0), kBlue);
+  EXPECT_EQ(at(look, redrawn, 2, 1), kBlack);
+  EXPECT_EQ(look.clips.at("Ember/Idle"), (std::vector<int>{2, 3, 2}));
+  EXPECT_EQ(look.clips.at("Idle"), (std::vector<int>{0, 1, 0}));
+}
+
 TEST(PixelLookTest, BadTextNamesTheFileLineAndProblem) {
   const std::string head = "size 4 4\npalette\nr #ff0000\nend\n";
   struct Case {
@@ -88,6 +103,9 @@ TEST(PixelLookTest, BadTextNamesTheFileLineAndProblem) {
       {"palette\nend\n", "bad.look: no \"size\" line"},
       {head + "frame a = r 0\n", "bad.look:5: a placement is"},
       {head + "wobble\n", "bad.look:5: unknown word \"wobble\""},
+      {head + "variant V\nq #00ff00\nend\n", "bad.look:6: \"q\" is not a palette letter"},
+      {head + "variant V\nr #00ff00\n", "variant without \"end\""},
+      {head + "variant V\nend\nvariant V\nend\n", "bad.look:7: variant \"V\" is defined twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
