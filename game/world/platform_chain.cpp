@@ -5,15 +5,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/physics/rigid_body_2d.h"
 #include "game/world/way_point_manager.h"
 
 namespace {
 constexpr float kArrivalDistance = 0.1f;
-constexpr float kRiderProbeHeight = 0.3f;  // units above the deck where a rider stands
 }
 
 void GameObjectRotation::update() {
@@ -61,37 +57,14 @@ void PlatformChainTrapController::onCollisionEnter2D(const ek::Collision2D& coll
 
 void PlatformChainTrapController::onCollisionExit2D(const ek::Collision2D& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag(ek::enumName(targetTag)) || goingDown) return;
-  SinkBack();
-}
-
-void PlatformChainTrapController::SinkBack() {
   if (PlatformChainManager* chains = platformChainManager.get()) chains->Desactivate();
   goingDown = true;
   goingUp = false;
   currentPoint = point(0);
 }
 
-bool PlatformChainTrapController::riderAboard() const {
-  const ek::Collider2D* deck = gameObject().getComponent<ek::Collider2D>();
-  if (!deck) return true;
-  ek::Bounds2D b = deck->bounds();
-  ek::Vec2 center{(b.min.x + b.max.x) / 2, b.max.y + kRiderProbeHeight / 2};
-  for (ek::Collider2D* c : ek::Physics2D::overlapBoxAll(center, {b.max.x - b.min.x, kRiderProbeHeight})) {
-    ek::RigidBody2D* body = c->attachedRigidbody();
-    const ek::GameObject& owner = body ? body->gameObject() : c->gameObject();
-    if (owner.compareTag(ek::enumName(targetTag))) return true;
-  }
-  return false;
-}
-
 void PlatformChainTrapController::update() {
-  if (!goingUp && !goingDown) {
-    // A rider walking off a lift at rest does not always end its contact, so a lift resting
-    // away from the bottom also looks for its rider itself.
-    bool atBottom = ek::Vec2::distance(transform().position().xy(), point(0)) <= kArrivalDistance;
-    if (!atBottom && !riderAboard()) SinkBack();
-    return;
-  }
+  if (!goingUp && !goingDown) return;
   float distance = ek::Vec2::distance(transform().position().xy(), currentPoint);
   if (distance <= kArrivalDistance) {
     goingUp = goingDown = false;

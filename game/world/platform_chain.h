@@ -70,8 +70,4 @@ class PlatformChainTrapController : public ek::Component {
 
  private:
   ek::Vec2 point(int index) const;
-  /// Stops the chains and sends the lift back to the bottom.
-  void SinkBack();
-  /// Whether a body of the target tag stands on the deck.
-  bool riderAboard() const;
 };
