@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace ek {
@@ -16,15 +17,32 @@ bool mayHoldRightToLeft(std::string_view line) {
     if (static_cast<unsigned char>(c) >= kFirstRightToLeftLead) return true;
   return false;
 }
+
+std::vector<FriBidiChar> toUnicode(std::string_view line) {
+  std::vector<FriBidiChar> text(line.size() + 1);
+  FriBidiStrIndex count = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.data(),
+                                                     static_cast<FriBidiStrIndex>(line.size()), text.data());
+  text.resize(static_cast<std::size_t>(count));
+  return text;
+}
 }  // namespace
+
+bool readsRightToLeft(std::string_view line) {
+  if (!mayHoldRightToLeft(line)) return false;
+  std::vector<FriBidiChar> text = toUnicode(line);
+  const auto count = static_cast<FriBidiStrIndex>(text.size());
+  std::vector<FriBidiCharType> types(text.size());
+  fribidi_get_bidi_types(text.data(), count, types.data());
+  return std::any_of(types.begin(), types.end(),
+                     [](FriBidiCharType type) { return FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type); });
+}
 
 std::string visualOrder(std::string_view line) {
   if (!mayHoldRightToLeft(line)) return std::string(line);
-  const auto length = static_cast<FriBidiStrIndex>(line.size());
-  std::vector<FriBidiChar> logical(line.size() + 1);
-  FriBidiStrIndex count = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.data(), length, logical.data());
+  std::vector<FriBidiChar> logical = toUnicode(line);
+  auto count = static_cast<FriBidiStrIndex>(logical.size());
   std::vector<FriBidiChar> visual(static_cast<std::size_t>(count) + 1);
-  FriBidiParType direction = FRIBIDI_PAR_ON;
+  FriBidiParType direction = readsRightToLeft(line) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   if (count == 0 || !fribidi_log2vis(logical.data(), count, &direction, visual.data(), nullptr, nullptr, nullptr))
     return std::string(line);
   // A joined lam-alef leaves a zero-width no-break space where its second

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/bidi_text.h"
+
 namespace ek {
 
 void Text::drawUi(Painter& painter, float alpha) const {
@@ -19,9 +21,11 @@ void Text::drawUi(Painter& painter, float alpha) const {
   ScreenRect r = screenRect();
   float lineHeight = painter.measureText(font, fontSize, "Ag").y;
   float y = r.y + (r.h - lineHeight * static_cast<float>(lines.size())) / 2;
-  float x = alignment == TextAlign::Left ? r.x : (alignment == TextAlign::Center ? r.x + r.w / 2 : r.x + r.w);
   for (const std::string& line : lines) {
-    if (!line.empty()) painter.drawText(font, fontSize, line, x, y, alignment, c);
+    // Left is where a line starts: a Hebrew or Arabic line starts at the right.
+    TextAlign align = alignment == TextAlign::Left && readsRightToLeft(line) ? TextAlign::Right : alignment;
+    float x = align == TextAlign::Left ? r.x : (align == TextAlign::Center ? r.x + r.w / 2 : r.x + r.w);
+    if (!line.empty()) painter.drawText(font, fontSize, line, x, y, align, c);
     y += lineHeight;
   }
 }

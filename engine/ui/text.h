@@ -1,6 +1,8 @@
 #pragma once
 /// UI text drawn with SDL_ttf: lines broken at '\n', the block vertically centred in its
-/// rectangle, each line aligned left, centre or right in it.
+/// rectangle, each line aligned left, centre or right in it. A left-aligned line that
+/// reads right to left (Hebrew, Arabic) starts at the right edge instead, as such
+/// a line does; centred and right-aligned lines stay where they are.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "game/audio/audio_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/localisation/level_texts.h"
 #include "game/player/player_controller.h"
 #include "game/ui/hud.h"
 
@@ -50,7 +51,7 @@ ek::Routine LevelManager::_ShowLevelTextInGame() {
 
 void LevelManager::ShowLevelText() {
   if (levelName.empty()) return;
-  if (HUD* hud = HUD::instance()) hud->ShowLevelText(levelName);
+  if (HUD* hud = HUD::instance()) hud->ShowLevelText(LevelNameText(levelName));
 }
 
 void LevelManager::InBossArea() {

@@ -1,6 +1,7 @@
 #include "game/localisation/localisation.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -81,9 +82,17 @@ const std::string* Localisation::Find(std::string_view term) const {
   return nullptr;
 }
 
-std::string tr(std::string_view term) {
+std::string tr(std::string_view term) { return trOr(term, term); }
+
+std::string TermOf(std::string_view prefix, std::string_view name) {
+  std::string term(prefix);
+  for (char c : name) term += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return term;
+}
+
+std::string trOr(std::string_view term, std::string_view fallback) {
   std::string text = Localisation::Term(term);
-  return text.empty() ? std::string(term) : text;
+  return text.empty() ? std::string(fallback) : text;
 }
 
 std::string tr(std::string_view term, std::initializer_list<std::string> args) {

@@ -66,6 +66,12 @@ class Localisation : public ek::Component {
 /// when no catalogue has it (so a missing entry shows up instead of leaving a
 /// blank button).
 std::string tr(std::string_view term);
+/// The term for a name the game keeps in English: `prefix` and the name in lower
+/// case with blanks as "_" (TermOf("key.", "Left Shift") is "key.left_shift").
+std::string TermOf(std::string_view prefix, std::string_view name);
+/// The text of `term`, or `fallback` when no catalogue has it (a table's own
+/// name for an entry nobody has translated yet).
+std::string trOr(std::string_view term, std::string_view fallback);
 /// tr(term) with "{0}", "{1}", … replaced by `args` in order ("Slot {0}" with
 /// {"2"}).
 std::string tr(std::string_view term, std::initializer_list<std::string> args);

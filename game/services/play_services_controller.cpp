@@ -1,6 +1,7 @@
 #include "game/services/play_services_controller.h"
 
 #include "engine/core/singleton.h"
+#include "game/localisation/localisation.h"
 #include "game/services/services_screen.h"
 
 PlayServicesController* PlayServicesController::instance() { return ek::singletonInstance<PlayServicesController>(); }
@@ -56,9 +57,10 @@ void PlayServicesController::ShowAchievementsUI() {
   for (const AchievementInfo& info : achievementInfo) {
     auto it = client_->achievements().find(info.id);
     bool unlocked = it != client_->achievements().end() && it->second.progress >= 100;
-    lines.push_back((unlocked ? "[x] " : "[ ] ") + info.title + " - " + (unlocked ? info.description : "locked"));
+    lines.push_back(unlocked ? tr("achievements.unlocked", {tr(info.title), tr(info.description)})
+                             : tr("achievements.locked", {tr(info.title)}));
   }
-  screen->Show("Achievements", lines);
+  screen->Show(tr("menu.achievements"), lines);
 }
 
 void PlayServicesController::ShowLeaderBoardUI() {
@@ -68,6 +70,6 @@ void PlayServicesController::ShowLeaderBoardUI() {
   std::vector<std::string> lines;
   std::vector<long long> scores = client_->scores(leaderboardId);
   for (std::size_t i = 0; i < scores.size(); ++i) lines.push_back(std::to_string(i + 1) + ".  " + std::to_string(scores[i]));
-  if (lines.empty()) lines.push_back("No scores yet");
-  screen->Show("Leaderboard: " + leaderboardTitle, lines);
+  if (lines.empty()) lines.push_back(tr("leaderboard.empty"));
+  screen->Show(tr("leaderboard.title", {tr(leaderboardTitle)}), lines);
 }

@@ -11,7 +11,8 @@
 #include "engine/core/component.h"
 #include "game/services/local_game_services.h"
 
-/// How an achievement is shown on the achievements screen.
+/// How an achievement is shown on the achievements screen: its title and description
+/// are terms of the catalogues (a plain text no catalogue has shows as it is).
 struct AchievementInfo {
   std::string id;
   std::string title;
@@ -34,7 +35,7 @@ class PlayServicesController : public ek::Component {
 
   /// The achievements screen's names and texts, in its order.
   std::vector<AchievementInfo> achievementInfo;
-  /// The leaderboard the screen shows, and its title.
+  /// The leaderboard the screen shows, and its title (a term).
   std::string leaderboardId = "leaderboard_souls";
   std::string leaderboardTitle = "Souls";
 

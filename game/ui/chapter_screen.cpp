@@ -5,6 +5,8 @@
 #include "game/audio/audio_manager.h"
 #include "game/flow/level_repository.h"
 #include "game/flow/scene_helper.h"
+#include "game/localisation/level_texts.h"
+#include "game/localisation/localisation.h"
 
 std::string LevelScreen::ToRoman(int number) {
   static constexpr std::array<const char*, 11> kNumerals = {"I",  "I",   "II",   "III", "IV", "V",
@@ -47,8 +49,9 @@ void LevelScreen::start() {
 }
 
 ek::Routine LevelScreen::_ShowLevel() {
-  if (TextWriterUI* writer = chapterText.get()) co_await writer->_WriteText("Chapter " + ToRoman(chapterNumber));
-  if (TextWriterUI* writer = levelNameText.get()) co_await writer->_WriteText(levelData.levelName);
+  const std::string chapter = tr("chapter.title", {ToRoman(chapterNumber)});
+  if (TextWriterUI* writer = chapterText.get()) co_await writer->_WriteText(chapter);
+  if (TextWriterUI* writer = levelNameText.get()) co_await writer->_WriteText(LevelNameText(levelData));
   co_await ek::Wait(delayLoadDuration);
   if (SceneHelper* loader = SceneHelper::instance()) loader->LoadScene(levelData.levelId);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/audio/audio_manager.h"
+#include "game/localisation/localisation.h"
 
 ek::Handle<InventoryButton> InventoryButton::activeButton;
 bool InventoryButton::changingScreen = false;
@@ -21,7 +22,7 @@ void InventoryButton::start() {
   if (!page) return;
   if (isActive) {
     page->gameObject().setActive(true);
-    if (titleScreen) titleScreen->text = titleText;
+    if (titleScreen) titleScreen->text = tr(titleText);
     page->ShowScreen();
   } else {
     page->HideScreen();
@@ -49,7 +50,7 @@ ek::Routine InventoryButton::switchScreen() {
   InventoryScreen* page = storeScreen.get();
   if (clickedButton) {
     isActive = true;
-    if (titleScreen) titleScreen->text = titleText;
+    if (titleScreen) titleScreen->text = tr(titleText);
     if (page) {
       page->gameObject().setActive(true);
       ek::RoutineRef shown = page->ShowScreen();

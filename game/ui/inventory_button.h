@@ -19,7 +19,7 @@ class InventoryButtonReporter {
 class InventoryButton : public ek::Component, public InventoryButtonReporter {
   EK_COMPONENT(InventoryButton)
  public:
-  /// The overlay's title, and what this tab puts there.
+  /// The overlay's title, and the term of what this tab puts there ("inventory.potions").
   ek::Handle<ek::Text> titleScreen;
   std::string titleText;
   ek::Handle<ek::Image> iconImage;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/localisation/localisation.h"
 #include "game/ui/level_up_screen.h"
 
 namespace {
@@ -28,7 +29,8 @@ void PlayerParameterView::report(nlohmann::json& entry) const {
 }
 
 void PlayerParameterView::awake() {
-  if (ek::Text* label = parameterValueText.get()) label->text = parameterName;
+  if (ek::Text* label = parameterValueText.get())
+    label->text = trOr(TermOf("level_up.", parameterName), parameterName);
 }
 
 bool PlayerParameterView::onMessage(std::string_view name, const ek::MessageArg& /*arg*/) {

@@ -24,7 +24,7 @@ class PlayerParameterView : public ek::Component, public PlayerParameterReporter
   EK_COMPONENT(PlayerParameterView)
 
  public:
-  /// Shows `parameterName`.
+  /// Shows `parameterName` in the player's language (the term "level_up.vitality").
   ek::Handle<ek::Text> parameterValueText;
   /// Shows `parameterValue`.
   ek::Handle<ek::Text> valueText;

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
+#include "game/localisation/localisation.h"
 #include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
 #include "game/player/input/joysticks_ui_controller.h"
@@ -121,7 +122,7 @@ void LevelUpScreen::CalculateCost() {
   PlayerController* hero = PlayerController::instance();
   heroLevel = hero ? std::max(hero->heroLevel, 1) : 1;
   playerSouls = hero ? hero->soulsNumber : 0;
-  if (ek::Text* text = heroLevelText.get()) text->text = "Level " + std::to_string(heroLevel);
+  if (ek::Text* text = heroLevelText.get()) text->text = tr("level_up.level", {std::to_string(heroLevel)});
   if (ek::Text* text = playerSoulsText.get()) text->text = std::to_string(playerSouls);
   if (vitalityView) vitalityView->SetFactor(kVitalityFactor);
   if (enduranceView) enduranceView->SetFactor(kEnduranceFactor);
@@ -162,15 +163,15 @@ void LevelUpScreen::OnLevelUpClick() {
   ek::Handle<LevelUpScreen> self = this;
   // Each answer acts once: a second click while the dialog fades out finds the screen closing.
   dialog->SetDialogType(DialogType::YesNo)
-      ->SetTitle("Level Up")
-      ->SetMessage("Are you Sure?")
-      ->SetNegativeButton("No",
+      ->SetTitle(tr("dialog.level_up.title"))
+      ->SetMessage(tr("dialog.level_up.message"))
+      ->SetNegativeButton(tr("dialog.no"),
                           [box, self] {
                             if (LevelUpScreen* screen = self.get(); screen && !screen->isClosing())
                               screen->OnLeaveClick();
                             if (DialogUI* d = box.get()) d->HideDialog();
                           })
-      ->SetPositiveButton("Yes", [box, self] {
+      ->SetPositiveButton(tr("dialog.yes"), [box, self] {
         if (LevelUpScreen* screen = self.get(); screen && !screen->isClosing()) {
           screen->LevelUp();
           screen->HideScreen();

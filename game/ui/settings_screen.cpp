@@ -43,10 +43,15 @@ const Row kRows[] = {
     {"input.down", "axes", "Vertical", "negative", "padNegative", "DPad.y"},
 };
 
-std::string joined(const nlohmann::json& names) {
+/// The name a player reads for a key ("key.left_shift") or pad button ("pad.dpup"); a key
+/// no catalogue names ("Z", "F3") keeps SDL's own name.
+std::string inputName(const std::string& name, const char* kind) { return trOr(TermOf(kind, name), name); }
+
+std::string joined(const nlohmann::json& names, const char* kind) {
   std::string out;
   if (!names.is_array()) return out;
-  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n.get<std::string>();
+  for (const auto& n : names)
+    if (n.is_string()) out += (out.empty() ? "" : ", ") + inputName(n.get<std::string>(), kind);
   return out;
 }
 
@@ -133,8 +138,8 @@ std::string SettingsScreen::bindingText(std::size_t index) const {
   nlohmann::json all = settings->Bindings();
   if (!all.contains(row.kind) || !all[row.kind].contains(row.name)) return tr("settings.none");
   const nlohmann::json& entry = all[row.kind][row.name];
-  std::string keys = joined(entry.value(row.keysKey, nlohmann::json::array()));
-  std::string pad = joined(entry.value(row.padKey, nlohmann::json::array()));
+  std::string keys = joined(entry.value(row.keysKey, nlohmann::json::array()), "key.");
+  std::string pad = joined(entry.value(row.padKey, nlohmann::json::array()), "pad.");
   return (keys.empty() ? "-" : keys) + "   |   " + tr("settings.pad") + ": " + (pad.empty() ? "-" : pad);
 }
 

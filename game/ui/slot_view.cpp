@@ -1,4 +1,3 @@
-#include "game/localisation/localisation.h"
 #include "game/ui/slot_view.h"
 
 #include "engine/core/transform.h"
@@ -7,6 +6,8 @@
 #include "game/audio/audio_manager.h"
 #include "game/inventory/item_object.h"
 #include "game/inventory/item_use.h"
+#include "game/localisation/item_texts.h"
+#include "game/localisation/localisation.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/items_screen.h"
 
@@ -83,6 +84,11 @@ void SlotView::report(nlohmann::json& entry) const {
 
 // ---- SlotStoreView ----
 
+void SlotStoreView::report(nlohmann::json& entry) const {
+  SlotView::report(entry);
+  entry["slotView"]["name"] = itemNameText ? itemNameText->text : "";
+}
+
 void SlotStoreView::declareFields(ek::Fields& f) {
   SlotView::declareFields(f);
   f("itemNameText", itemNameText)("itemDescriptionText", itemDescriptionText)("soulsCostText", soulsCostText)(
@@ -112,9 +118,9 @@ void SlotStoreView::showBuyButton(bool canBuy) {
 void SlotStoreView::ShowAdditionalSlotData(SlotData& /*slot*/) {
   ItemObject* item = itemObject;
   if (!item) return;
-  setText(itemNameText, item->GetItemName());
+  setText(itemNameText, ItemNameText(*item));
   setText(soulsCostText, std::to_string(item->soulsCost));
-  setText(itemDescriptionText, item->GetItemDescription());
+  setText(itemDescriptionText, ItemDescriptionText(*item));
   if (!item->PlayerHasLevelRequired()) {
     showBuyButton(false);
     setText(buyButtonText, tr("store.level_required", {std::to_string(item->GetPlayerLevelRequired())}));
@@ -185,7 +191,7 @@ void SlotHeroItemView::declareFields(ek::Fields& f) {
 }
 
 void SlotHeroItemView::ShowAdditionalSlotData(SlotData& /*slot*/) {
-  setText(itemNameText, itemObject ? itemObject->GetItemName() : "");
+  setText(itemNameText, itemObject ? ItemNameText(*itemObject) : "");
 }
 
 void SlotHeroItemView::OnUseClick() {

@@ -70,6 +70,8 @@ class SlotStoreView : public SlotView {
 
   void declareFields(ek::Fields& f) override;
   bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
+  /// The slot's item and count, and the name the row shows.
+  void report(nlohmann::json& entry) const override;
 
  private:
   void showBuyButton(bool canBuy);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "app/game_app.h"
 #include "app/options.h"
@@ -102,6 +103,34 @@ TEST_F(StoreRunTest, BuyEquipSlotAndDrinkFromTheMerchantOnFloor2) {
   fs::path souls = dir() / "souls.json";
   ASSERT_EQ(tool("--save-dir " + save().string() + " dump Slot0/000105.dat > " + souls.string()), 0);
   EXPECT_EQ(nlohmann::json::parse(std::ifstream(souls))["records"][0]["members"]["m_value"], 810) << "the souls paid";
+}
+
+TEST(StoreLanguageRunTest, TheMerchantsGoodsAreNamedInThePlayersLanguage) {
+  ek::Log::global().setEchoLevel(ek::LogLevel::Error);
+  struct Case {
+    const char* language;
+    const char* firstPotion;
+  } cases[] = {{"es", "Poción roja pequeña"}, {"he", "שיקוי אדום קטן"}};
+  for (const Case& c : cases) {
+    fs::path dir = fs::temp_directory_path() / ("emberkeep-store-" + std::string(c.language) + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    std::ofstream(dir / "save" / "settings.json") << nlohmann::json({{"language", c.language}}).dump();
+    fs::path report = dir / "report.json";
+    // The same walk to the merchant; by frame 200 the potions page is open.
+    AppOptions options = parseOptions({"--headless", "--scene", "Floor2", "--frames", "200", "--data",
+                                       (ektest::sourceDir() / "data").string(), "--save-dir", (dir / "save").string(),
+                                       "--input", (ektest::sourceDir() / "tests" / "data" / "store_run.json").string(),
+                                       "--report", report.string()});
+    ASSERT_EQ(runGame(options), 0) << c.language;
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    std::map<std::string, std::string> shown;  // item id -> the name its row shows
+    for (const auto& o : r["objects"])
+      if (o["name"] == "SlotStoreView" && o["active"] == true) shown[o["slotView"]["item"]] = o["slotView"].value("name", "");
+    EXPECT_EQ(shown["RedPotionSmall"], c.firstPotion) << c.language;
+    EXPECT_EQ(shown["GreenPotionMedium"], c.language == std::string("es") ? "Poción verde mediana" : "שיקוי ירוק בינוני");
+    fs::remove_all(dir);
+  }
 }
 
 }  // namespace

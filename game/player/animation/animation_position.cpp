@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/inventory/hero_inventory_repository.h"
+#include "game/localisation/item_texts.h"
 
 void AnimationPosition::declareFields(ek::Fields& f) {
   f("weaponSprite", weaponSprite)("shieldSprite", shieldSprite)("weaponNameText", weaponNameText)(
@@ -24,7 +25,7 @@ void AnimationPosition::show(ek::Image* image, ek::Text* name, const InventorySy
     image->sprite = item ? item->GetItemSprite() : "";
     image->setEnabled(!image->sprite.empty());
   }
-  if (name) name->text = item ? item->GetItemName() : "";
+  if (name) name->text = item ? ItemNameText(*item) : "";
 }
 
 void AnimationPosition::report(nlohmann::json& entry) const {

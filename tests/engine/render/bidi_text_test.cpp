@@ -20,9 +20,21 @@ TEST(BidiTextTest, RightToLeftLinesComeOutInVisualOrder) {
       {"a Latin word inside stays readable", "לחץ Enter עכשיו", "וישכע Enter ץחל"},
       {"the question mark ends the sentence on the left", "לצאת?", "?תאצל"},
       {"brackets are mirrored", "(אין)", "(ןיא)"},
+      {"a line that starts with a key name still reads from the right", "Enter מאשר", "רשאמ Enter"},
+      {"a row built from names and a translation", "C, J   |   שלט: X", "X :טלש   |   C, J"},
       {"an empty line", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ek::visualOrder(c.logical), c.visual) << c.name;
+}
+
+TEST(BidiTextTest, ALineReadsRightToLeftWhenItHoldsAHebrewOrArabicLetter) {
+  EXPECT_TRUE(ek::readsRightToLeft("משחק חדש"));
+  EXPECT_TRUE(ek::readsRightToLeft("لعبة جديدة"));
+  EXPECT_TRUE(ek::readsRightToLeft("Esc, P   |   שלט: Start"));
+  EXPECT_FALSE(ek::readsRightToLeft("Space, Z   |   pad: A"));
+  EXPECT_FALSE(ek::readsRightToLeft("150"));
+  EXPECT_FALSE(ek::readsRightToLeft("¿Quieres salir?"));
+  EXPECT_FALSE(ek::readsRightToLeft(""));
 }
 
 TEST(BidiTextTest, ArabicLettersAreJoinedAndReversed) {

@@ -197,6 +197,60 @@ TEST_F(UiTest, TextIsDrawnInsideItsRectangle) {
   EXPECT_EQ(shot.countNot({0, 0, 0}, 0, 0, 150, 40), 0) << "centred: nothing at the far left";
 }
 
+TEST_F(UiTest, ALeftAlignedLineThatReadsRightToLeftStartsAtTheRightEdge) {
+  // A 600-pixel field across the top (x 20 to 620): ink near its left end, its right end or
+  // its middle tells where each line went.
+  struct Case {
+    const char* text;
+    const char* alignment;
+    bool left, middle, right;
+  } cases[] = {
+      {"EMBERKEEP", "Left", true, false, false},
+      {"משחק חדש", "Left", false, false, true},
+      {"لعبة جديدة", "Left", false, false, true},
+      {"150", "Left", true, false, false},  // digits only read left to right
+      {"Enter מאשר", "Left", false, false, true},  // a Hebrew line that starts with a key name
+      {"משחק חדש", "Right", false, false, true},
+      {"משחק חדש", "Center", false, true, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string("Test/Field") + c.alignment + c.text;
+    world->data().addTemplate(name, {{"name", "Field"},
+                                             {"components", {{{"type", "Canvas"}}}},
+                                             {"children",
+                                              {{{"name", "Line"},
+                                                {"components",
+                                                 {{{"type", "Text"}, {"text", c.text}, {"fontSize", 20}, {"alignment", c.alignment},
+                                                   {"anchor", {0.5, 1}}, {"pivot", {0.5, 1}}, {"size", {600, 40}}}}}}}}});
+    ek::GameObject* field = world->instantiate(name);
+    step();
+    ektest::Picture shot = shoot();
+    EXPECT_EQ(shot.countNot({0, 0, 0}, 20, 0, 150, 40) > 0, c.left) << c.text << " " << c.alignment;
+    EXPECT_EQ(shot.countNot({0, 0, 0}, 245, 0, 150, 40) > 0, c.middle) << c.text << " " << c.alignment;
+    EXPECT_EQ(shot.countNot({0, 0, 0}, 470, 0, 150, 40) > 0, c.right) << c.text << " " << c.alignment;
+    world->destroy(field);
+    step();
+  }
+}
+
+TEST_F(UiTest, EachLineOfATextTakesItsOwnDirection) {
+  world->data().addTemplate("Test/Lines", {{"name", "Lines"},
+                                           {"components", {{{"type", "Canvas"}}}},
+                                           {"children",
+                                            {{{"name", "Two"},
+                                              {"components",
+                                               {{{"type", "Text"}, {"text", "Slot 0\nחריץ 0"}, {"fontSize", 16},
+                                                 {"anchor", {0.5, 1}}, {"pivot", {0.5, 1}}, {"size", {600, 60}}}}}}}}});
+  world->instantiate("Test/Lines");
+  step();
+  ektest::Picture shot = shoot();
+  // The block is centred in the 60 rows: the first line above row 30, the second below.
+  EXPECT_GT(shot.countNot({0, 0, 0}, 20, 0, 150, 30), 0) << "the English line at the left";
+  EXPECT_EQ(shot.countNot({0, 0, 0}, 470, 0, 150, 30), 0);
+  EXPECT_EQ(shot.countNot({0, 0, 0}, 20, 30, 150, 30), 0);
+  EXPECT_GT(shot.countNot({0, 0, 0}, 470, 30, 150, 30), 0) << "the Hebrew line at the right";
+}
+
 TEST_F(UiTest, TouchControlsFeedTheNamedInput) {
   world->data().addTemplate(
       "Test/Touch", {{"name", "Touch"},

@@ -9,6 +9,9 @@
 #include <regex>
 #include <set>
 
+#include "game/flow/level_repository.h"
+#include "game/localisation/level_texts.h"
+#include "game/localisation/localisation.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -33,7 +36,7 @@ std::set<std::string> termsTheGameUses() {
   const std::regex progress(R"re(showProgress\("([a-z_.]+)"\))re");
   const std::regex rowTerm(R"re(\{"(input\.[a-z]+)")re");
   const std::regex inData(
-      R"re("(?:dialogueId|[A-Za-z/]+)"\s*:\s*"((?:menu|dialog|slots|common|settings|input|pause|loading|game_over|hud|inventory|store|hero)\.[a-z0-9_.]+)\")re");
+      R"re("(?:dialogueId|[A-Za-z/]+)"\s*:\s*"((?:menu|dialog|slots|common|settings|input|pause|loading|game_over|hud|inventory|store|hero|achievements|leaderboard|ads|level_up|chapter)\.[a-z0-9_.]+)\")re");
   for (const char* root : {"game", "data/templates", "data/scenes"}) {
     for (const auto& entry : fs::recursive_directory_iterator(ektest::sourceDir() / root)) {
       if (!entry.is_regular_file()) continue;
@@ -73,6 +76,74 @@ TEST(TextCatalogueTest, ShippedCataloguesReadCleanlyAndEnglishHasEveryTermTheGam
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
   EXPECT_GE(languages, 3);
   EXPECT_TRUE(rightToLeft);
+}
+
+TEST(TextCatalogueTest, EveryLanguageTranslatesEveryEnglishTerm) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
+  ASSERT_TRUE(english);
+  for (const char* language : {"es", "he", "ar"}) {
+    std::optional<TextCatalogue> catalogue =
+        TextCatalogue::Read(shippedFolder() / (std::string(language) + ".po"), problems);
+    ASSERT_TRUE(catalogue) << language;
+    for (const std::string& term : english->terms())
+      EXPECT_TRUE(catalogue->find(term)) << language << ".po lacks " << term;
+  }
+}
+
+TEST(TextCatalogueTest, EveryItemHasANameAndTheTableDescriptionInEnglish) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
+  ASSERT_TRUE(english);
+  int items = 0;
+  for (const auto& entry : fs::directory_iterator(ektest::sourceDir() / "data" / "items")) {
+    if (entry.path().extension() != ".json") continue;
+    const nlohmann::json table = nlohmann::json::parse(slurp(entry.path()));
+    for (const nlohmann::json& item : table["items"]) {
+      ++items;
+      std::string id = item["itemId"];
+      const std::string* name = english->find("item." + id);
+      EXPECT_TRUE(name && !name->empty()) << "item." << id << " (" << entry.path().filename() << ")";
+      // The screens show the catalogue's text: an edit to the table alone would never be seen.
+      const std::string* description = english->find("item." + id + ".description");
+      ASSERT_TRUE(description) << "item." << id << ".description";
+      EXPECT_EQ(*description, item.value("itemDescription", "")) << id << ": en.po and " << entry.path().filename();
+    }
+  }
+  EXPECT_GT(items, 70);
+}
+
+TEST(TextCatalogueTest, EveryLevelOfTheTableHasItsNameInEnglish) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
+  ASSERT_TRUE(english);
+  for (const LevelData& level : LevelRepository::GetAllLevels()) {
+    const std::string* name = english->find(LevelNameTerm(level.levelId));
+    ASSERT_TRUE(name) << LevelNameTerm(level.levelId);
+    EXPECT_EQ(*name, level.levelName) << "floors name their level as the table does";
+  }
+}
+
+TEST(TextCatalogueTest, EveryNamedKeyAndPadButtonOfTheDefaultControlsHasATerm) {
+  std::vector<std::string> problems;
+  std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
+  ASSERT_TRUE(english);
+  nlohmann::json input = nlohmann::json::parse(slurp(ektest::sourceDir() / "data" / "project.json"))["input"];
+  auto term = [](const char* kind, const std::string& name) { return TermOf(kind, name); };
+  int named = 0;
+  for (const char* group : {"buttons", "axes"})
+    for (const auto& [binding, entry] : input[group].items())
+      for (const auto& [field, names] : entry.items()) {
+        if (!names.is_array()) continue;
+        const char* kind = field.rfind("pad", 0) == 0 ? "pad." : "key.";
+        for (const std::string name : names) {
+          // Letters, digits and function keys read the same in every language.
+          if (name.size() == 1 || (name.size() <= 3 && name[0] == 'F' && kind[0] == 'k')) continue;
+          ++named;
+          EXPECT_TRUE(english->find(term(kind, name))) << binding << " " << field << ": " << term(kind, name);
+        }
+      }
+  EXPECT_GT(named, 15);
 }
 
 TEST(TextCatalogueTest, UntranslatedAndFuzzyEntriesCountAsMissing) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/scene_helper.h"
+#include "game/settings/settings_controller.h"
 #include "game/ui/chapter_screen.h"
 #include "support/world_fixture.h"
 
@@ -66,6 +67,13 @@ TEST_F(ChapterScreenTest, ALevelThatIsNotOnTheMapIsNotAnnounced) {
   EXPECT_EQ(screen->chapterNumber, 0);
   EXPECT_TRUE(chapter().empty());
   EXPECT_EQ(world->activeScene().name(), "ChapterScreen");
+}
+
+TEST_F(ChapterScreenTest, TheChapterAndTheLevelAreNamedInThePlayersLanguage) {
+  open(LevelId::TheCave);
+  SettingsController::instance()->SetLanguage("es");
+  ASSERT_TRUE(stepUntil([&] { return name() == "La Cueva"; }, 3)) << name();
+  EXPECT_EQ(chapter(), "Capítulo V");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class InventoryScreensTest : public ektest::WorldFixture {
     return nullptr;
   }
   void showWeapons() {
-    tab("Weapons")->OnClick();
+    tab("inventory.weapons")->OnClick();
     ASSERT_TRUE(stepUntil([&] { return !InventoryButton::changingScreen; }, 3));
   }
   static bool shown(const ek::Handle<ek::GameObject>& o) { return o && o->activeSelf(); }
@@ -55,9 +55,9 @@ class InventoryScreensTest : public ektest::WorldFixture {
 
 TEST_F(InventoryScreensTest, TabsSwitchOneAtATimeAndIgnoreClicksMeanwhile) {
   open(0, 1);
-  InventoryButton* potions = tab("Potions");
-  InventoryButton* weapons = tab("Weapons");
-  InventoryButton* shields = tab("Shields");
+  InventoryButton* potions = tab("inventory.potions");
+  InventoryButton* weapons = tab("inventory.weapons");
+  InventoryButton* shields = tab("inventory.shields");
   ASSERT_TRUE(potions && weapons && shields);
   EXPECT_TRUE(potions->isActive);
   EXPECT_EQ(page(ItemType::Potion)->slotViews.size(), 9u) << "the first page fills itself once shown";

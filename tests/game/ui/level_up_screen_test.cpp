@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "game/persistence/save_system.h"
@@ -59,6 +61,27 @@ class LevelUpScreenTest : public herotest::HeroFixture {
   SaveSystem* save = nullptr;
   LevelUpScreen* screen = nullptr;
 };
+
+TEST_F(LevelUpScreenTest, TheScreenAndItsQuestionSpeakThePlayersLanguage) {
+  std::filesystem::create_directories(saveDir());
+  std::ofstream(saveDir() / "settings.json") << R"({"language": "he"})";
+  open(500);
+  auto label = [&](const char* path) {
+    return screen->transform().find(path)->gameObject().getComponent<ek::Text>()->text;
+  };
+  EXPECT_EQ(label("Panel/Title"), "עליית דרגה");
+  EXPECT_EQ(label("Panel/Cost/Label"), "נשמות לתשלום");
+  EXPECT_EQ(screen->heroLevelText->text, "דרגה 1");
+  EXPECT_EQ(screen->vitalityView->parameterValueText->text, "חיוניות");
+  EXPECT_EQ(screen->resistanceView->parameterValueText->text, "עמידות");
+  plus(screen->vitalityView.get());
+  click(screen->levelUpButton);
+  DialogUI* dialog = world->findObjectOfType<DialogUI>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->titleText->text, "עליית דרגה");
+  EXPECT_EQ(dialog->messageText->text, "בטוח?");
+  EXPECT_EQ(dialog->positiveButtonText->text, "כן");
+}
 
 TEST_F(LevelUpScreenTest, OpeningShowsTheStoredValuesNothingToPayAndNoConfirm) {
   open(110);

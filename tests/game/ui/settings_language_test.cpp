@@ -41,10 +41,11 @@ TEST_F(SettingsLanguageTest, EachPressMovesToTheNextLanguageAndTheScreensFollow)
     const char* code;
     const char* button;
     const char* newGame;
-  } presses[] = {{"ar", "اللغة: العربية", "لعبة جديدة"},
-                 {"es", "Idioma: Español", "Nueva partida"},
-                 {"he", "שפה: עברית", "משחק חדש"},
-                 {"en", "Language: English", "New Game"}};
+    const char* jumpKeys;  // the controls list's first row, key names in the language
+  } presses[] = {{"ar", "اللغة: العربية", "لعبة جديدة", "مسافة, Z   |   يد التحكم: A"},
+                 {"es", "Idioma: Español", "Nueva partida", "Espacio, Z   |   mando: A"},
+                 {"he", "שפה: עברית", "משחק חדש", "רווח, Z   |   שלט: A"},
+                 {"en", "Language: English", "New Game", "Space, Z   |   pad: A"}};
   for (const Press& p : presses) {
     screen->onMessage("NextLanguage", {});
     step();
@@ -52,6 +53,9 @@ TEST_F(SettingsLanguageTest, EachPressMovesToTheNextLanguageAndTheScreensFollow)
     EXPECT_EQ(savedLanguage(), p.code);
     EXPECT_EQ(screen->languageText->text, p.button);
     EXPECT_EQ(titleText("Menu/NewGame/Label"), p.newGame) << "the title behind follows at once";
+    nlohmann::json shown;
+    screen->report(shown);
+    EXPECT_EQ(shown["settingsScreen"]["bindings"][0], p.jumpKeys);
   }
 }
 
