@@ -44,7 +44,7 @@ nlohmann::json GenerateFloor(int floor) {
   float left = -kEndMargin, right = length + kEndMargin;
   float middle = (left + right) / 2, width = right - left;
   nlohmann::json objects = nlohmann::json::array();
-  objects.push_back(GameManager());
+  objects.push_back(FloorLayout::GameManager());  // not the component class of that name
   objects.push_back(FloorLevels::LevelManagerForFloor(floor));
   objects.push_back({{"name", "DialogueUI"}, {"template", "UI/Dialogs/DialogueUI"}});
   objects.push_back(MainCamera({0, 3}));

@@ -14,11 +14,6 @@ constexpr float kWallJumpDuration = 0.4f;     // seconds without wall handling a
 constexpr float kGrabReleaseDelay = 0.1f;     // seconds from a vault to control coming back
 constexpr float kVaultSidewaysDelay = 0.1f;   // seconds of the vault's upward part
 constexpr float kVaultWallBlock = 2;          // seconds after the sideways part without wall handling
-
-bool touching(const ek::Handle<LayerChecker>& sensor) {
-  LayerChecker* s = sensor.get();
-  return s && s->isTouching();
-}
 }  // namespace
 
 void PlayerController::HandleWallMovement() {

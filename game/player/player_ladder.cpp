@@ -12,11 +12,6 @@ constexpr float kSlideSpeed = 3;              // units/s added downwards while s
 constexpr float kClimbAnimationFactor = 0.3f;  // of climbSpeed: slower climbs keep the pose
 constexpr float kFinishClimbAnimation = 0.3f;  // seconds
 constexpr float kFinishClimbSettle = 0.1f;     // seconds
-
-bool touching(const ek::Handle<LayerChecker>& sensor) {
-  LayerChecker* s = sensor.get();
-  return s && s->isTouching();
-}
 }  // namespace
 
 void PlayerController::ClimbLadder() {

@@ -12,11 +12,6 @@ namespace {
 constexpr float kColliderRestoreDelay = 0.4f;  // seconds the body stays off a dropped platform
 constexpr float kRisingSpeed = 0.05f;   // units/s: faster than this upwards is not standing
 constexpr float kOverlapTolerance = 0.05f;  // units the body may sink into a platform's top
-
-bool touching(const ek::Handle<LayerChecker>& sensor) {
-  LayerChecker* s = sensor.get();
-  return s && s->isTouching();
-}
 }  // namespace
 
 void PlayerController::CheckWall() { playerIsOnWall = touching(wallChecker); }

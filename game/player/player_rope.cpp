@@ -13,11 +13,6 @@ constexpr float kSlideSpeed = 3;             // units/s added while sliding
 constexpr float kGrabAnimation = 0.23f;      // seconds of the grab before climbing shows
 constexpr float kRegrabDelay = 0.2f;         // seconds before the rope is read again
 constexpr float kJumpOffStick = 0.2f;        // |stick x| needed to jump off
-
-bool touching(const ek::Handle<LayerChecker>& sensor) {
-  LayerChecker* s = sensor.get();
-  return s && s->isTouching();
-}
 }  // namespace
 
 void PlayerController::TouchingMovableChain(MovableChainType type, float speed) {

@@ -4,11 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/world/way_point_arrival.h"
 #include "game/world/way_points_manager.h"
 
-namespace {
-constexpr float kArrivalDistance = 0.1f;
-}
 
 void FollowWayPoints::declareFields(ek::Fields& f) {
   f("activateExternaly", activateExternaly)("activationDelay", activationDelay)("delayBetwenPoints", delayBetwenPoints);
@@ -49,7 +47,7 @@ void FollowWayPoints::update() {
   ek::Vec2 position = transform().position().xy();
   ek::Vec2 toTarget = currentPosition - position;
   float distance = toTarget.length();
-  if (distance > kArrivalDistance) {
+  if (distance > kWayPointArrivalDistance) {
     // Never step past the point: a fast mover would otherwise swing round it for ever.
     float step = std::fmin(speed * world().clock().deltaTime(), distance);
     transform().translate(toTarget.normalized() * step);

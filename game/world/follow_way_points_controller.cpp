@@ -5,11 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "game/world/way_point_arrival.h"
 #include "game/world/way_point_manager.h"
 
-namespace {
-constexpr float kArrivalDistance = 0.1f;
-}
 
 void FollowWayPointsController::declareFields(ek::Fields& f) {
   f("wayPointManager", wayPointManager)("speed", speed)("delayChangePoint", delayChangePoint)("active", active);
@@ -28,7 +26,7 @@ void FollowWayPointsController::update() {
   if (!active || reachedTarget) return;
   ek::Vec2 toTarget = currentPoint - transform().position().xy();
   float distance = toTarget.length();
-  if (distance > kArrivalDistance) {
+  if (distance > kWayPointArrivalDistance) {
     float step = std::fmin(speed * world().clock().deltaTime(), distance);
     transform().translate(toTarget.normalized() * step);
     return;

@@ -6,11 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collision_2d.h"
+#include "game/world/way_point_arrival.h"
 #include "game/world/way_point_manager.h"
 
-namespace {
-constexpr float kArrivalDistance = 0.1f;
-}
 
 void GameObjectRotation::update() {
   if (activated) transform().rotate(eulers * (rotationSpeed * world().clock().deltaTime()));
@@ -66,7 +64,7 @@ void PlatformChainTrapController::onCollisionExit2D(const ek::Collision2D& colli
 void PlatformChainTrapController::update() {
   if (!goingUp && !goingDown) return;
   float distance = ek::Vec2::distance(transform().position().xy(), currentPoint);
-  if (distance <= kArrivalDistance) {
+  if (distance <= kWayPointArrivalDistance) {
     goingUp = goingDown = false;
     return;
   }

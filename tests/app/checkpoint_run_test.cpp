@@ -30,11 +30,6 @@ class CheckpointRunTest : public ::testing::Test {
     std::ifstream in(out);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static nlohmann::json hero(const nlohmann::json& report) {
-    for (const auto& o : ektest::reportObjects(report, "Hero"))
-      if (o.contains("counters")) return o;
-    return nullptr;
-  }
   static int count(const nlohmann::json& report, const std::string& name) {
     return static_cast<int>(ektest::reportObjects(report, name).size());
   }
@@ -53,7 +48,7 @@ TEST_F(CheckpointRunTest, AKillAPrayerAndALevelBoughtAreSavedAndADeathReturnsThe
   nlohmann::json fire = ektest::reportObjects(first, "FirePlace").at(0)["firePlace"];
   EXPECT_TRUE(fire["active"]) << "lit again and ready";
   EXPECT_TRUE(fire["fireOn"]);
-  nlohmann::json h = hero(first);
+  nlohmann::json h = ektest::reportedHero(first);
   ASSERT_TRUE(h.is_object());
   int souls = h["counters"]["soulsNumber"];
   int fromSkeleton = souls - (300 - 110);
@@ -78,7 +73,7 @@ TEST_F(CheckpointRunTest, AKillAPrayerAndALevelBoughtAreSavedAndADeathReturnsThe
   // then the lost souls fly in.
   nlohmann::json second = ektest::runHeadless("Floor1", "checkpoint/die_and_come_back.json", 900, saves);
   EXPECT_EQ(ektest::reportObjects(second, "GameManager").at(0)["gameManager"]["gameState"], "InGame");
-  h = hero(second);
+  h = ektest::reportedHero(second);
   ASSERT_TRUE(h.is_object());
   EXPECT_FALSE(h["flags"]["playerIsDead"]) << "restarted";
   EXPECT_NEAR(h["position"][0].get<float>(), prayedAtX, 0.05f) << "at the checkpoint";

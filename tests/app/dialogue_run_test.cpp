@@ -43,12 +43,6 @@ nlohmann::json runWithSettings(const nlohmann::json& settings, int frames, const
   return report;
 }
 
-nlohmann::json firstWith(const nlohmann::json& report, const std::string& name, const char* key) {
-  for (const auto& o : ektest::reportObjects(report, name))
-    if (o.contains(key)) return o[key];
-  return nullptr;
-}
-
 TEST(DialogueRunTest, AfterTheDoorToFloor2TheHerosBubbleTypesItsLine) {
   // The game's own start-up, stepped frame by frame to watch the bubble.
   ek::Log::global().setEchoLevel(ek::LogLevel::Error);
@@ -90,12 +84,12 @@ TEST(DialogueRunTest, WithHebrewChosenTheTitleMenuReadsInHebrew) {
   fs::path shot = fs::temp_directory_path() / ("emberkeep-title-he-" + std::to_string(::getpid()) + ".png");
   nlohmann::json report = runWithSettings({{"language", "he"}}, 40, shot);
   ASSERT_EQ(report["scene"], "MainScreen");
-  nlohmann::json texts = firstWith(report, "MainScreenUI", "localisedTexts");
+  nlohmann::json texts = ektest::reportEntry(report, "MainScreenUI", "localisedTexts");
   ASSERT_TRUE(texts.is_object());
   EXPECT_EQ(texts["menu.new_game"], "משחק חדש");
   EXPECT_EQ(texts["menu.continue"], "המשך");
   EXPECT_EQ(texts["menu.subtitle"], "טירה בת מאה קומות");
-  nlohmann::json l10n = firstWith(report, "Localisation", "localisation");
+  nlohmann::json l10n = ektest::reportEntry(report, "Localisation", "localisation");
   EXPECT_EQ(l10n["language"], "he");
   EXPECT_TRUE(l10n["problems"].empty());
   EXPECT_TRUE(fs::exists(shot));

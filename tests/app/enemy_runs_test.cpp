@@ -15,12 +15,6 @@ json only(const json& report, const std::string& name) {
   return found.size() == 1 ? found[0] : json();
 }
 
-json hero(const json& report) {
-  for (const json& o : ektest::reportObjects(report, "Hero"))
-    if (o.contains("counters")) return o;
-  return json();
-}
-
 TEST(EnemyRunsTest, OnFloor1TheFirstSkeletonWakesChasesAndStrikesTheHero) {
   json report = ektest::runHeadless("Floor1", "enemies/floor1_fight.json", 170);
   json skeleton = only(report, "Skeleton");
@@ -29,7 +23,7 @@ TEST(EnemyRunsTest, OnFloor1TheFirstSkeletonWakesChasesAndStrikesTheHero) {
   EXPECT_EQ(skeleton["tag"], "Enemy");
   EXPECT_GE(skeleton["states"]["SkeletonChasePlayerState"]["executionTimes"].get<int>(), 1) << skeleton.dump();
   EXPECT_GE(skeleton["states"]["SkeletonAttackState"]["executionTimes"].get<int>(), 1) << skeleton.dump();
-  json h = hero(report);
+  json h = ektest::reportedHero(report);
   EXPECT_LT(h["counters"]["health"].get<float>(), h["counters"]["initialHealth"].get<float>()) << "the strike landed";
   EXPECT_FALSE(h["flags"]["playerIsDead"]);
 }
@@ -40,7 +34,7 @@ TEST(EnemyRunsTest, OnFloor1TheHerosComboKillsTheSkeletonAndItsSoulsReachTheHero
   EXPECT_TRUE(only(report, "SkeletonRemains").is_object()) << "its remains lie where it fell";
   EXPECT_EQ(only(report, "EnemyOverlay")["enemiesKilled"], 1);
   EXPECT_TRUE(ektest::reportObjects(report, "Soul").empty()) << "every soul flew to the hero";
-  int souls = hero(report)["counters"]["soulsNumber"];
+  int souls = ektest::reportedHero(report)["counters"]["soulsNumber"];
   EXPECT_GE(souls, 10) << "at least one soul of ten";
   EXPECT_EQ(souls % 10, 0);
   json zombie = only(report, "Zombie");
@@ -50,7 +44,7 @@ TEST(EnemyRunsTest, OnFloor1TheHerosComboKillsTheSkeletonAndItsSoulsReachTheHero
 
 TEST(EnemyRunsTest, OnFloor2AHeroThatStandsStillIsStruckDownAndTheGameIsOver) {
   json report = ektest::runHeadless("Floor2", "enemies/floor2_stand_still.json", 1440);
-  json h = hero(report);
+  json h = ektest::reportedHero(report);
   EXPECT_TRUE(h["flags"]["playerIsDead"]);
   EXPECT_EQ(h["counters"]["health"], 0);
   EXPECT_EQ(only(report, "GameManager")["gameManager"]["gameState"], "GameOver");

@@ -11,36 +11,25 @@ namespace {
 
 using nlohmann::json;
 
-json first(const json& report, const std::string& name) {
-  std::vector<json> found = ektest::reportObjects(report, name);
-  return found.empty() ? json() : found.front();
-}
-
-json hero(const json& report) {
-  for (const json& o : ektest::reportObjects(report, "Hero"))
-    if (o.contains("counters")) return o;
-  return json();
-}
-
 TEST(FloorDeathRunTest, TheSpikesOfFloor1KillTheHeroAndJumpRestartsIt) {
   const std::string script = "combat/floor1_spikes.json";
   json dead = ektest::runHeadless("Floor1", script, 530);
   EXPECT_EQ(dead["scene"], "Floor1");
-  EXPECT_EQ(first(dead, "GameManager")["gameManager"]["gameState"], "GameOver");
-  EXPECT_TRUE(first(dead, "GameOverScreen")["gameOverScreen"]["active"]);
-  json played = first(dead, "AudioManager")["audioManager"]["effectsPlayed"];
+  EXPECT_EQ(ektest::reportObject(dead, "GameManager")["gameManager"]["gameState"], "GameOver");
+  EXPECT_TRUE(ektest::reportObject(dead, "GameOverScreen")["gameOverScreen"]["active"]);
+  json played = ektest::reportObject(dead, "AudioManager")["audioManager"]["effectsPlayed"];
   EXPECT_NE(std::find(played.begin(), played.end(), "sounds/ui/game_over.wav"), played.end())
       << "the game-over jingle, a sound file of the game's own: " << played;
-  ASSERT_TRUE(hero(dead).is_object());
-  EXPECT_TRUE(hero(dead)["flags"]["playerIsDead"]);
-  EXPECT_EQ(hero(dead)["counters"]["health"], 0);
-  EXPECT_NEAR(hero(dead)["position"][0].get<float>(), 4, 0.5f) << "on the spikes from x = 4 to 6";
-  EXPECT_TRUE(first(dead, "PlayerDeadBody").is_object()) << "the remains lie where it fell";
+  ASSERT_TRUE(ektest::reportedHero(dead).is_object());
+  EXPECT_TRUE(ektest::reportedHero(dead)["flags"]["playerIsDead"]);
+  EXPECT_EQ(ektest::reportedHero(dead)["counters"]["health"], 0);
+  EXPECT_NEAR(ektest::reportedHero(dead)["position"][0].get<float>(), 4, 0.5f) << "on the spikes from x = 4 to 6";
+  EXPECT_TRUE(ektest::reportObject(dead, "PlayerDeadBody").is_object()) << "the remains lie where it fell";
 
   json back = ektest::runHeadless("Floor1", script, 1100);
   EXPECT_EQ(back["scene"], "Floor1");
-  EXPECT_EQ(first(back, "GameManager")["gameManager"]["gameState"], "InGame");
-  json reborn = hero(back);
+  EXPECT_EQ(ektest::reportObject(back, "GameManager")["gameManager"]["gameState"], "InGame");
+  json reborn = ektest::reportedHero(back);
   ASSERT_TRUE(reborn.is_object());
   EXPECT_FALSE(reborn["flags"]["playerIsDead"]);
   EXPECT_TRUE(reborn["flags"]["isControlable"]);

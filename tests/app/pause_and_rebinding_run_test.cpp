@@ -10,6 +10,7 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
+#include "support/headless_run.h"
 #include "support/world_fixture.h"
 
 namespace fs = std::filesystem;
@@ -37,16 +38,6 @@ class PauseAndRebindingRunTest : public ::testing::Test {
     EXPECT_EQ(runGame(options), 0);
     return nlohmann::json::parse(std::ifstream(report));
   }
-  static nlohmann::json component(const nlohmann::json& report, const char* key) {
-    for (const auto& o : report["objects"])
-      if (o.contains(key)) return o[key];
-    return nullptr;
-  }
-  static nlohmann::json hero(const nlohmann::json& report) {
-    for (const auto& o : report["objects"])
-      if (o["tag"] == "Player") return o;
-    return nullptr;
-  }
   fs::path folder(const std::string& save) const { return folder_ / save; }
 
  private:
@@ -60,27 +51,27 @@ TEST_F(PauseAndRebindingRunTest, EscapeHoldsPlayStillAndARebindingMadeAtTheTitle
   nlohmann::json later = run("b", script, 885);
   for (const nlohmann::json* r : {&atPause, &later}) {
     EXPECT_EQ((*r)["scene"], "Floor1");
-    EXPECT_TRUE(component(*r, "pauseMenu")["paused"]);
+    EXPECT_TRUE(ektest::reportEntry(*r, "pauseMenu")["paused"]);
   }
   EXPECT_EQ(later["gameTime"], atPause["gameTime"]) << "the game's time stood still";
-  EXPECT_EQ(hero(later)["position"], hero(atPause)["position"]);
-  EXPECT_EQ(component(later, "hud")["timePlaying"], component(atPause, "hud")["timePlaying"]) << "and the play time";
-  EXPECT_GT(hero(atPause)["position"][0].get<float>(), 0.5f) << "the hero walked out of the arrival door first";
+  EXPECT_EQ(ektest::reportedHero(later)["position"], ektest::reportedHero(atPause)["position"]);
+  EXPECT_EQ(ektest::reportEntry(later, "hud")["timePlaying"], ektest::reportEntry(atPause, "hud")["timePlaying"]) << "and the play time";
+  EXPECT_GT(ektest::reportedHero(atPause)["position"][0].get<float>(), 0.5f) << "the hero walked out of the arrival door first";
 
   // The whole script: Quit to Title from the pause menu ends the game and shows the title.
   nlohmann::json quit = run("c", script, 1200);
   EXPECT_EQ(quit["scene"], "MainScreen");
-  EXPECT_TRUE(component(quit, "mainScreen")["continueShown"]) << "the new game is saved in its slot";
+  EXPECT_TRUE(ektest::reportEntry(quit, "mainScreen")["continueShown"]) << "the new game is saved in its slot";
   nlohmann::json settings = nlohmann::json::parse(std::ifstream(folder("c") / "settings.json"));
   EXPECT_EQ(settings["bindings"]["buttons"]["Jump"]["keys"], nlohmann::json::array({"K"}));
 
   // A new run continues the only game; the keys the player chose are the keys.
   nlohmann::json stood = run("c", "continue_then_key_space.json", 440);
-  EXPECT_TRUE(hero(stood)["flags"]["playerIsOnGround"]) << "Space no longer jumps";
-  const float ground = hero(stood)["position"][1].get<float>();
+  EXPECT_TRUE(ektest::reportedHero(stood)["flags"]["playerIsOnGround"]) << "Space no longer jumps";
+  const float ground = ektest::reportedHero(stood)["position"][1].get<float>();
   nlohmann::json jumped = run("c", "continue_then_key_k.json", 440);
   EXPECT_EQ(jumped["scene"], "Floor1");
-  EXPECT_GT(hero(jumped)["position"][1].get<float>(), ground + 1) << "K jumps";
+  EXPECT_GT(ektest::reportedHero(jumped)["position"][1].get<float>(), ground + 1) << "K jumps";
 }
 
 }  // namespace

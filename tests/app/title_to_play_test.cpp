@@ -8,6 +8,7 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
+#include "support/headless_run.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -33,16 +34,6 @@ class TitleToPlayTest : public ::testing::Test {
     return nlohmann::json::parse(std::ifstream(report));
   }
   std::filesystem::path save() const { return folder_ / "save"; }
-  static nlohmann::json component(const nlohmann::json& report, const char* key) {
-    for (const auto& o : report["objects"])
-      if (o.contains(key)) return o[key];
-    return nullptr;
-  }
-  static nlohmann::json hero(const nlohmann::json& report) {
-    for (const auto& o : report["objects"])
-      if (o["tag"] == "Player") return o;
-    return nullptr;
-  }
 
  private:
   std::filesystem::path folder_;
@@ -51,20 +42,20 @@ class TitleToPlayTest : public ::testing::Test {
 TEST_F(TitleToPlayTest, NewGameThenContinueResumesTheSlotThenExitEndsTheRun) {
   nlohmann::json first = run("new_game_then_walk.json", 760);
   EXPECT_EQ(first["scene"], "Floor1");
-  EXPECT_EQ(component(first, "gameManager")["gameState"], "InGame");
-  ASSERT_FALSE(hero(first).is_null());
-  EXPECT_GT(hero(first)["position"][0].get<float>(), 12) << "walked past the achievement zone";
+  EXPECT_EQ(ektest::reportEntry(first, "gameManager")["gameState"], "InGame");
+  ASSERT_FALSE(ektest::reportedHero(first).is_null());
+  EXPECT_GT(ektest::reportedHero(first)["position"][0].get<float>(), 12) << "walked past the achievement zone";
   EXPECT_TRUE(std::filesystem::exists(save() / "Slot0")) << "the game lives in the first slot";
   nlohmann::json services = nlohmann::json::parse(std::ifstream(save() / "services.json"));
   EXPECT_EQ(services["achievements"]["achievement_zormanos_al_ataque"]["progress"], 100);
-  EXPECT_EQ(component(first, "advertising"), nlohmann::json({"Initialize", "ShowSmartBanner Top"}))
+  EXPECT_EQ(ektest::reportEntry(first, "advertising"), nlohmann::json({"Initialize", "ShowSmartBanner Top"}))
       << "the advertising calls are still made";
 
   nlohmann::json second = run("continue_from_title.json", 500);
   EXPECT_EQ(second["scene"], "Floor1") << "the slot's saved scene";
-  EXPECT_EQ(component(second, "gameManager")["gameState"], "InGame");
-  EXPECT_FALSE(hero(second).is_null());
-  EXPECT_EQ(component(second, "sceneHelper")["sceneToLoad"], "Floor1");
+  EXPECT_EQ(ektest::reportEntry(second, "gameManager")["gameState"], "InGame");
+  EXPECT_FALSE(ektest::reportedHero(second).is_null());
+  EXPECT_EQ(ektest::reportEntry(second, "sceneHelper")["sceneToLoad"], "Floor1");
 
   nlohmann::json third = run("exit_from_title.json", 600);
   EXPECT_EQ(third["scene"], "MainScreen");

@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "app/options.h"
+#include "support/headless_run.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -30,23 +31,16 @@ json runScript(const std::string& script, int frames) {
   return report;
 }
 
-/// The first top-level object of that name, or null.
-json object(const json& report, const std::string& name) {
-  for (const auto& o : report["objects"])
-    if (o["name"] == name) return o;
-  return nullptr;
-}
-
 // Three presses timed inside the combo windows, next to the dummy: each hit enters the open
 // sword zone once.
 TEST(TrainingFloorRunTest, AScriptedComboTakesTheDummysHealthDownByItsHits) {
   json report = runScript("combo.json", 112);
-  json dummy = object(report, "TargetDummy");
+  json dummy = ektest::reportObject(report, "TargetDummy");
   ASSERT_TRUE(dummy.is_object());
   int hits = dummy["combatTarget"]["hits"];
   EXPECT_EQ(hits, 3);
   EXPECT_FLOAT_EQ(dummy["combatTarget"]["health"].get<float>(), 100.0f - 10.0f * static_cast<float>(hits));
-  json hero = object(report, "Hero");
+  json hero = ektest::reportObject(report, "Hero");
   EXPECT_EQ(hero["locomotion"]["currentAnimation"], "Attack3");
   EXPECT_LT(hero["counters"]["spPoints"].get<float>(), hero["counters"]["initialSpPoints"].get<float>())
       << "the combo paid SP";
@@ -56,10 +50,10 @@ TEST(TrainingFloorRunTest, AScriptedComboTakesTheDummysHealthDownByItsHits) {
 // it and the finishing slash strikes the dummy hanging beside it.
 TEST(TrainingFloorRunTest, ADashAttackAtTheTargetInTheAirStrikesTheDummyBesideIt) {
   json report = runScript("dash_attack.json", 230);
-  json dummy = object(report, "AirDummy");
+  json dummy = ektest::reportObject(report, "AirDummy");
   ASSERT_TRUE(dummy.is_object());
   EXPECT_EQ(dummy["combatTarget"]["hits"], 1);
-  json hero = object(report, "Hero");
+  json hero = ektest::reportObject(report, "Hero");
   EXPECT_FALSE(hero["flags"]["playerIsDoingDashingAttack"]) << "the lunge is over";
   EXPECT_GT(hero["position"][1].get<float>(), 3) << "still up from the hop";
   EXPECT_EQ(hero["counters"]["health"], hero["counters"]["initialHealth"]) << "nothing hurt the hero";
@@ -67,7 +61,7 @@ TEST(TrainingFloorRunTest, ADashAttackAtTheTargetInTheAirStrikesTheDummyBesideIt
 
 TEST(TrainingFloorRunTest, WalkingIntoTheSpikesCostsHealthAndThrowsTheHeroBack) {
   json report = runScript("spikes.json", 130);
-  json hero = object(report, "Hero");
+  json hero = ektest::reportObject(report, "Hero");
   ASSERT_TRUE(hero.is_object());
   EXPECT_FLOAT_EQ(hero["counters"]["health"].get<float>(), hero["counters"]["initialHealth"].get<float>() - 20);
   EXPECT_LT(hero["position"][0].get<float>(), 7.0f) << "thrown back from the spikes' edge at x = 8";
@@ -78,16 +72,16 @@ TEST(TrainingFloorRunTest, WalkingIntoTheSpikesCostsHealthAndThrowsTheHeroBack) 
 // restarts at the saved floor's arrival portal (a new game saves no checkpoint).
 TEST(TrainingFloorRunTest, ThePitEndsTheGameAndJumpRestartsWithFullHealth) {
   json over = runScript("pit_and_restart.json", 250);
-  EXPECT_EQ(object(over, "GameManager")["gameManager"]["gameState"], "GameOver");
-  EXPECT_TRUE(object(over, "GameOverScreen")["gameOverScreen"]["active"]);
-  EXPECT_TRUE(object(over, "Hero")["flags"]["playerIsDead"]);
-  EXPECT_TRUE(object(over, "PlayerDeadBody").is_object()) << "the remains lie in the pit";
+  EXPECT_EQ(ektest::reportObject(over, "GameManager")["gameManager"]["gameState"], "GameOver");
+  EXPECT_TRUE(ektest::reportObject(over, "GameOverScreen")["gameOverScreen"]["active"]);
+  EXPECT_TRUE(ektest::reportObject(over, "Hero")["flags"]["playerIsDead"]);
+  EXPECT_TRUE(ektest::reportObject(over, "PlayerDeadBody").is_object()) << "the remains lie in the pit";
 
   json back = runScript("pit_and_restart.json", 900);
   EXPECT_EQ(back["scene"], "Floor1");
-  EXPECT_EQ(object(back, "GameManager")["gameManager"]["gameState"], "InGame");
-  EXPECT_TRUE(object(back, "GameOverScreen").is_null()) << "the screen goes once the restart has begun";
-  json hero = object(back, "Hero");
+  EXPECT_EQ(ektest::reportObject(back, "GameManager")["gameManager"]["gameState"], "InGame");
+  EXPECT_TRUE(ektest::reportObject(back, "GameOverScreen").is_null()) << "the screen goes once the restart has begun";
+  json hero = ektest::reportObject(back, "Hero");
   EXPECT_FALSE(hero["flags"]["playerIsDead"]);
   EXPECT_TRUE(hero["flags"]["isControlable"]);
   EXPECT_EQ(hero["counters"]["health"], hero["counters"]["initialHealth"]);

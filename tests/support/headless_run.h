@@ -42,4 +42,35 @@ inline std::vector<nlohmann::json> reportObjects(const nlohmann::json& report, c
   return out;
 }
 
+/// The first top-level object of the report with that name; null when there is none.
+inline nlohmann::json reportObject(const nlohmann::json& report, const std::string& name) {
+  for (const auto& o : report["objects"])
+    if (o["name"] == name) return o;
+  return nullptr;
+}
+
+/// The `key` entry of the first object that reports one (a component's own entry); null when
+/// no object does.
+inline nlohmann::json reportEntry(const nlohmann::json& report, const std::string& key) {
+  for (const auto& o : report["objects"])
+    if (o.contains(key)) return o[key];
+  return nullptr;
+}
+
+/// The `key` entry of the first object named `name` that reports one (several objects may
+/// share a name); null when none does.
+inline nlohmann::json reportEntry(const nlohmann::json& report, const std::string& name, const std::string& key) {
+  for (const auto& o : reportObjects(report, name))
+    if (o.contains(key)) return o[key];
+  return nullptr;
+}
+
+/// The hero's own object: the one named "Hero" that reports its counters (its remains share
+/// the name); null when there is no hero.
+inline nlohmann::json reportedHero(const nlohmann::json& report) {
+  for (const auto& o : reportObjects(report, "Hero"))
+    if (o.contains("counters")) return o;
+  return nullptr;
+}
+
 }  // namespace ektest

@@ -102,3 +102,8 @@ ek::Vec2 LayerChecker::GetDirection() {
 void LayerChecker::report(nlohmann::json& entry) const {
   entry["sensor"] = {{"isTouching", _isTouching}, {"touchingObjectTagName", touchingObjectTagName}};
 }
+
+bool touching(const ek::Handle<LayerChecker>& sensor) {
+  LayerChecker* s = sensor.get();
+  return s && s->isTouching();
+}

@@ -68,3 +68,7 @@ class LayerChecker : public ek::Component {
   ek::Collider2D* query();
   ek::Vec2 position() const { return transform().position().xy(); }
 };
+
+/// isTouching() of the sensor, false when there is none.
+bool touching(const ek::Handle<LayerChecker>& sensor);
+

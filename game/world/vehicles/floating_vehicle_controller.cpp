@@ -54,11 +54,6 @@ float weightFactor(VehicleWeight weight) {
   }
   return 1;
 }
-
-bool touching(const ek::Handle<LayerChecker>& sensor) {
-  LayerChecker* s = sensor.get();
-  return s && s->isTouching();
-}
 }  // namespace
 
 void FloatingVehicleController::declareFields(ek::Fields& f) {
