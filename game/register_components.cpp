@@ -98,6 +98,7 @@
 #include "game/ui/world_label.h"
 #include "game/world/auto_desactivate.h"
 #include "game/world/auto_destroy.h"
+#include "game/world/crumbling_ground.h"
 #include "game/world/fire_place_controller.h"
 #include "game/world/follow_way_points.h"
 #include "game/world/follow_way_points_controller.h"
@@ -245,6 +246,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<TrapActivator>();
   registry.add<LeverController>();
   registry.add<BlockerMechanism>();
+  registry.add<CrumblingGroundMechanism>();
+  registry.add<ColliderSwitch>();
   registry.add<MovablePlatformController>();
   registry.add<GameObjectRotation>();
   registry.add<PlatformChainManager>();
