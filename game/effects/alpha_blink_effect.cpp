@@ -1,6 +1,7 @@
 #include "game/effects/alpha_blink_effect.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -18,6 +19,10 @@ void AlphaBlinkEffect::awake() {
 // The first enable follows awake at once; both start the automatic blink only once.
 void AlphaBlinkEffect::onEnable() {
   if (awoken_ && autoActivate) PlayBlinkEffect(aliveDuration);
+}
+
+void AlphaBlinkEffect::report(nlohmann::json& entry) const {
+  entry["alphaBlink"] = {{"playBlinkEffect", playBlinkEffect}, {"alpha", alpha()}};
 }
 
 float AlphaBlinkEffect::alpha() const {

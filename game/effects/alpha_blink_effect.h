@@ -32,6 +32,8 @@ class AlphaBlinkEffect : public ek::Component {
   }
   void awake() override;
   void onEnable() override;
+  /// {"alphaBlink": {"playBlinkEffect", "alpha"}}
+  void report(nlohmann::json& entry) const override;
 
   void PlayBlinkEffect(float duration);
   void PlayBlinkEffect();

@@ -1,6 +1,7 @@
 #include "game/effects/blink_effect.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -9,6 +10,22 @@
 void BlinkEffect::awake() {
   spriteRenderer = gameObject().getComponent<ek::SpriteRenderer>();
   if (ek::SpriteRenderer* sprite = spriteRenderer.get()) currentColor = sprite->color;
+}
+
+bool BlinkEffect::onMessage(std::string_view name, const ek::MessageArg& arg) {
+  if (name == "PlayBlinkEffect") {
+    if (const float* seconds = std::get_if<float>(&arg)) PlayBlinkEffect(*seconds);
+    else if (const int* whole = std::get_if<int>(&arg)) PlayBlinkEffect(static_cast<float>(*whole));
+    else PlayBlinkEffect();
+    return true;
+  }
+  if (name != "StopBlinkEffect") return false;
+  StopBlinkEffect();
+  return true;
+}
+
+void BlinkEffect::report(nlohmann::json& entry) const {
+  entry["blink"] = {{"playBlinkEffect", playBlinkEffect}, {"alpha", alpha()}};
 }
 
 float BlinkEffect::alpha() const {

@@ -28,6 +28,11 @@ class BlinkEffect : public ek::Component {
     f("blinkSpeed", blinkSpeed)("fadeInSpeed", fadeInSpeed)("fadeOutSpeed", fadeOutSpeed)("maxBlinkAmount", maxBlinkAmount);
   }
   void awake() override;
+  /// {"blink": {"playBlinkEffect", "alpha"}}
+  void report(nlohmann::json& entry) const override;
+  /// "PlayBlinkEffect" (with a duration in seconds as its argument, or none to blink on) and
+  /// "StopBlinkEffect", so that scene data (animation events) can start and stop a blink.
+  bool onMessage(std::string_view name, const ek::MessageArg& arg) override;
 
   /// Invisible for a moment.
   void PlayEffect() { startRoutine(_SingleBlink()); }

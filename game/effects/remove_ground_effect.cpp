@@ -4,6 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider_2d.h"
+#include "game/camera/camera_controller.h"
 #include "game/audio/sfx.h"
 
 void RemoveGroundEffect::RemoveGround() {
@@ -12,6 +14,7 @@ void RemoveGroundEffect::RemoveGround() {
   if (!animator) animator = gameObject().getComponent<ek::Animator>();
   PlaySfx(removeSfx);
   if (ek::Animator* a = animator.get()) a->play("Remove");
+  if (CameraController* camera = CameraController::instance()) camera->ShakeVerticalCameraMedium();
   startRoutine(_Restore());
 }
 
@@ -30,5 +33,7 @@ bool RemoveGroundEffect::onMessage(std::string_view name, const ek::MessageArg& 
 
 void RemoveGroundEffect::report(nlohmann::json& entry) const {
   ek::Animator* a = animator.get();
-  entry["removeGround"] = {{"removed", removed}, {"state", a ? a->currentStateName() : ""}};
+  bool solid = false;
+  for (ek::Collider2D* collider : gameObject().getComponents<ek::Collider2D>()) solid = solid || collider->enabled();
+  entry["removeGround"] = {{"removed", removed}, {"state", a ? a->currentStateName() : ""}, {"solid", solid}};
 }

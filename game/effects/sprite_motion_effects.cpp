@@ -1,6 +1,7 @@
 #include "game/effects/sprite_motion_effects.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -17,6 +18,8 @@ ek::Routine GrowUpEffect::_Grow() {
   }
 }
 
+void GrowUpEffect::report(nlohmann::json& entry) const { entry["growUp"] = {{"scaleY", transform().localScale().y}}; }
+
 void ColorizeSprite::awake() {
   if (!renderer) renderer = gameObject().getComponent<ek::SpriteRenderer>();
 }
@@ -28,6 +31,15 @@ void ColorizeSprite::update() {
   sprite->flashColor = color;
   sprite->color = flashColor;
 }
+
+void ColorizeSprite::report(nlohmann::json& entry) const {
+  ek::SpriteRenderer* sprite = renderer.get();
+  if (!sprite) return;
+  entry["colorize"] = {{"flashAmount", sprite->flashAmount},
+                       {"flashColor", {sprite->flashColor.r, sprite->flashColor.g, sprite->flashColor.b}}};
+}
+
+void ShakeObject::report(nlohmann::json& entry) const { entry["shake"] = {{"offsetX", transform().localPosition().x}}; }
 
 void ShakeObject::update() {
   float x = static_cast<float>(std::sin(world().clock().time() * kFrequency)) * kAmplitude;

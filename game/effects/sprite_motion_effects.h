@@ -20,6 +20,8 @@ class GrowUpEffect : public ek::Component {
 
   void declareFields(ek::Fields& f) override { f("maxScaleY", maxScaleY)("delta", delta)("delay", delay); }
   void start() override { startRoutine(_Grow()); }
+  /// {"growUp": {"scaleY"}}
+  void report(nlohmann::json& entry) const override;
 
  private:
   ek::Routine _Grow();
@@ -40,6 +42,8 @@ class ColorizeSprite : public ek::Component {
   }
   void awake() override;
   void update() override;
+  /// {"colorize": {"flashAmount", "flashColor"}}: what the sprite was last given.
+  void report(nlohmann::json& entry) const override;
 };
 
 /// Jitters sideways around the parent: x = sin(time × 40) × 0.05.
@@ -51,4 +55,6 @@ class ShakeObject : public ek::Component {
   static constexpr float kAmplitude = 0.05f;
 
   void update() override;
+  /// {"shake": {"offsetX"}}: the jitter of this frame.
+  void report(nlohmann::json& entry) const override;
 };

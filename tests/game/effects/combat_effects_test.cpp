@@ -1,6 +1,7 @@
 // Blood that settles, flashes and blinks that end where they should, crumbling ground.
 
 #include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/alpha_blink_effect.h"
@@ -9,6 +10,8 @@
 #include "game/effects/combat_effects.h"
 #include "game/effects/remove_ground_effect.h"
 #include "game/effects/sprite_motion_effects.h"
+#include "game/camera/camera_controller.h"
+#include "game/world/lever_controller.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -108,6 +111,33 @@ TEST_F(EffectsTest, CrumblingGroundCrumblesOnceUntilItIsBack) {
   EXPECT_FALSE(ground.removed) << "intact again";
 }
 
+// A lever pull crumbles the ground it drives: the camera shakes, the ground stops holding
+// things up while it is gone and holds them again once it has mended.
+TEST_F(EffectsTest, ALeverCrumblesTheGroundWhichLetsGoAndHoldsAgain) {
+  load({{{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}, {{"type", "CameraController"}}}}},
+        {{"name", "Crumbling"}, {"template", "Effects/CrumblingGround"}},
+        {{"name", "Lever"}, {"template", "World/Lever"}, {"position", {3, 0}},
+         {"fields", {{"LeverController", {{"mechanisms", {"/Crumbling"}}}}}}}});
+  auto& ground = component<RemoveGroundEffect>("Crumbling");
+  auto* collider = world->find("Crumbling")->getComponent<ek::Collider2D>();
+  auto* camera = world->find("Main Camera")->getComponent<CameraController>();
+  component<LeverController>("Lever").TakeDamage(1);
+  stepSeconds(0.9);
+  EXPECT_FALSE(ground.removed) << "the lever is still swinging";
+  stepSeconds(0.2);
+  EXPECT_TRUE(ground.removed);
+  EXPECT_TRUE(camera->cameraIsShaking);
+  EXPECT_TRUE(collider->enabled()) << "it cracks before it gives way";
+  stepSeconds(0.5);
+  EXPECT_FALSE(collider->enabled());
+  stepSeconds(4.6);
+  EXPECT_EQ(ground.animator->currentStateName(), "Hide");
+  EXPECT_FALSE(collider->enabled()) << "still mending";
+  stepSeconds(2.1);
+  EXPECT_FALSE(ground.removed);
+  EXPECT_TRUE(collider->enabled());
+}
+
 TEST_F(EffectsTest, BlinksEndOpaqueAndStayInTheirRange) {
   load({{{"name", "Sprite"},
          {"components", {{{"type", "SpriteRenderer"}}, {{"type", "BlinkEffect"}}, {{"type", "AlphaBlinkEffect"}}}}}});
@@ -119,6 +149,14 @@ TEST_F(EffectsTest, BlinksEndOpaqueAndStayInTheirRange) {
     EXPECT_LE(blink.alpha(), 0.4f);
   }
   blink.StopBlinkEffect();
+  EXPECT_FLOAT_EQ(blink.alpha(), 1);
+  // Scene data starts a timed blink by message (an animation event).
+  world->find("Sprite")->sendMessage("PlayBlinkEffect", 0.5f);
+  step();
+  EXPECT_TRUE(blink.playBlinkEffect);
+  EXPECT_LE(blink.alpha(), 0.4f);
+  stepSeconds(0.6);
+  EXPECT_FALSE(blink.playBlinkEffect);
   EXPECT_FLOAT_EQ(blink.alpha(), 1);
 
   auto& alphaBlink = component<AlphaBlinkEffect>("Sprite");
