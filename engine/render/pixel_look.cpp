@@ -49,9 +49,9 @@ std::vector<std::string> words(std::string_view s) {
 /// Colours that replace palette letters while a variant is drawn.
 using Recolouring = std::map<char, std::uint32_t>;
 
-class Parser {
+class LookParser {
  public:
-  Parser(std::string_view text, const std::string& file, const Recolouring* recolouring = nullptr)
+  LookParser(std::string_view text, const std::string& file, const Recolouring* recolouring = nullptr)
       : file_(file), text_(text), recolouring_(recolouring) {
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -158,7 +158,7 @@ class Parser {
 
   void addVariants() {
     for (const auto& [name, colours] : variants_) {
-      PixelLook drawn = Parser(text_, file_, &colours).run();
+      PixelLook drawn = LookParser(text_, file_, &colours).run();
       int first = static_cast<int>(look_.frames.size());
       for (std::size_t i = 0; i < drawn.frames.size(); ++i) {
         look_.frames.push_back(std::move(drawn.frames[i]));
@@ -314,7 +314,7 @@ int PixelLook::frameIndex(std::string_view name) const {
   return -1;
 }
 
-PixelLook parsePixelLook(std::string_view text, const std::string& fileName) { return Parser(text, fileName).run(); }
+PixelLook parsePixelLook(std::string_view text, const std::string& fileName) { return LookParser(text, fileName).run(); }
 
 const PixelLook& loadPixelLook(const std::filesystem::path& dataDir, const std::string& path) {
   static std::map<std::string, std::unique_ptr<PixelLook>, std::less<>> cache;

@@ -72,9 +72,9 @@ ojson valueJson(const Value& value, const Schema& schema) {
 
 // ---- JSON → document ----
 
-class Parser {
+class TreeParser {
  public:
-  explicit Parser(const Schema& schema) : schema_(schema) {}
+  explicit TreeParser(const Schema& schema) : schema_(schema) {}
 
   Document document(const json& j) {
     where_ = "the document";
@@ -221,6 +221,6 @@ ojson toJson(const Document& document, const Schema& schema) {
   return out;
 }
 
-Document fromJson(const nlohmann::json& json, const Schema& schema) { return Parser(schema).document(json); }
+Document fromJson(const nlohmann::json& json, const Schema& schema) { return TreeParser(schema).document(json); }
 
 }  // namespace ek::nrbf

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/singleton.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/inventory/hero_inventory_repository.h"
 #include "game/player/player_controller.h"
 
@@ -13,9 +13,6 @@ namespace {
 // Food refills health at this many points per second.
 constexpr float kFoodRecoverSpeed = 20;
 
-void playSfx(const std::string& clip) {
-  if (AudioManager* audio = AudioManager::instance(); audio && !clip.empty()) audio->PlaySfx(clip);
-}
 
 /// The slot a piece of `item` goes to: one holding it already, else the first empty one.
 int slotFor(SlotCollectionData& collection, const ItemObject& item) {
@@ -40,12 +37,12 @@ bool UseOnHero(ItemObject& item) {
         hero->mpPoints = std::min(static_cast<float>(hero->initialMpPoints), std::max(hero->mpPoints, 0.0f) + points);
         break;
     }
-    playSfx(potion->GetUseSfx());
+    PlaySfx(potion->GetUseSfx());
     return true;
   }
   if (auto* food = dynamic_cast<FoodObject*>(&item)) {
     hero->RecoverHp(food->GetHpPoints(), kFoodRecoverSpeed);
-    playSfx(food->GetUseSfx());
+    PlaySfx(food->GetUseSfx());
     return true;
   }
   return false;

@@ -11,9 +11,6 @@
 
 namespace {
 constexpr float kAttackSpCost = 30;        // SP per combo hit, and what an attack needs to start
-constexpr float kSpRefillSpeed = 12;       // asked of the refill (which runs at strength instead)
-constexpr float kSwingDelay = 0.1f;        // seconds from a hit to the sword's zone opening
-constexpr float kSwingWindow = 0.2f;       // seconds the zone stays open
 constexpr float kComboWindow = 0.2f;       // seconds to press for the next hit
 constexpr float kBeforeThirdWindow = 0.18f;
 constexpr float kComboRecovery = 0.22f;    // after the last hit, until the hero moves again

@@ -52,6 +52,11 @@ class PlayerController : public ek::Component,
   EK_COMPONENT(PlayerController)
  public:
   static constexpr const char* kTemplatePath = "Hero/Hero";
+  /// The speed asked of an SP refill (RecoverSp), after an attack or a level bought.
+  static constexpr float kSpRefillSpeed = 12;
+  /// A sword swing, the hero's or its shadow's: seconds from the hit to the sword's zone
+  /// opening, and seconds the zone stays open.
+  static constexpr float kSwingDelay = 0.1f, kSwingWindow = 0.2f;
 
   /// The hero: the registered one, else the first in the loaded scenes, else (outside menu
   /// scenes, whose names contain "Screen") a new one from "Hero/Hero". Kept across loads.

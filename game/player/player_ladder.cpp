@@ -8,7 +8,7 @@
 #include "game/player/sensors/layer_checker.h"
 
 namespace {
-constexpr float kSlideSpeed = 3;              // units/s added downwards while sliding
+constexpr float kLadderSlideSpeed = 3;              // units/s added downwards while sliding
 constexpr float kClimbAnimationFactor = 0.3f;  // of climbSpeed: slower climbs keep the pose
 constexpr float kFinishClimbAnimation = 0.3f;  // seconds
 constexpr float kFinishClimbSettle = 0.1f;     // seconds
@@ -32,7 +32,7 @@ void PlayerController::ClimbLadder() {
   if (!playerIsClimbingALadder) return;
 
   if (jumpButtonIsBeingPressed && vertical < 0) {
-    slidingRopeSpeed = kSlideSpeed;
+    slidingRopeSpeed = kLadderSlideSpeed;
     playerIsSlidingOnRope = true;
   } else if (playerIsSlidingOnRope && !jumpButtonIsBeingPressed) {
     playerIsSlidingOnRope = false;

@@ -9,7 +9,7 @@
 #include "game/player/sensors/layer_checker.h"
 
 namespace {
-constexpr float kSlideSpeed = 3;             // units/s added while sliding
+constexpr float kRopeSlideSpeed = 3;             // units/s added while sliding
 constexpr float kGrabAnimation = 0.23f;      // seconds of the grab before climbing shows
 constexpr float kRegrabDelay = 0.2f;         // seconds before the rope is read again
 constexpr float kJumpOffStick = 0.2f;        // |stick x| needed to jump off
@@ -43,7 +43,7 @@ void PlayerController::HandleRopeMovement() {
 
   const float vertical = movementDirection.y;
   if (jumpButtonIsBeingPressed && vertical < 0) {
-    slidingRopeSpeed = kSlideSpeed;
+    slidingRopeSpeed = kRopeSlideSpeed;
     playerIsSlidingOnRope = true;
   } else if (playerIsSlidingOnRope && !jumpButtonIsBeingPressed) {
     playerIsSlidingOnRope = false;

@@ -5,11 +5,6 @@
 #include "game/player/animation/animator_controller.h"
 #include "game/player/player_controller.h"
 
-namespace {
-constexpr float kSwingDelay = 0.1f;
-constexpr float kSwingWindow = 0.2f;
-}  // namespace
-
 void PlayerShadowPowerUp::update() {
   // Only a hero that exists: the companion never brings one into being.
   PlayerController* hero = world().findObjectOfType<PlayerController>();
@@ -23,7 +18,7 @@ void PlayerShadowPowerUp::update() {
   transform().setRotation(heroTransform.rotation());
 
   if (hero->playerIsAttacking && !attacked) {
-    if (SwordController* s = sword.get()) s->Attack(kSwingDelay, kSwingWindow);
+    if (SwordController* s = sword.get()) s->Attack(PlayerController::kSwingDelay, PlayerController::kSwingWindow);
     attacked = true;
   }
   if (!hero->playerIsAttacking && attacked) attacked = false;

@@ -3,15 +3,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/ui/dialog_ui.h"
 #include "game/ui/dialogue_item.h"
 
 namespace {
 constexpr const char* kCloseButton = "Cancel";
-void playSfx(const std::string& clip) {
-  if (AudioManager* audio = AudioManager::instance(); audio && !clip.empty()) audio->PlaySfx(clip);
-}
 }  // namespace
 
 void InventoryOverlay::declareFields(ek::Fields& f) {
@@ -42,7 +39,7 @@ void InventoryOverlay::ShowScreen() {
     fade->Hide();
     fade->FadeIn();
   }
-  playSfx(showScreenSfx);
+  PlaySfx(showScreenSfx);
   hold_.Hold(world());
 }
 
@@ -51,7 +48,7 @@ void InventoryOverlay::HideScreen() {
   open_ = false;
   hold_.Release();
   startRoutine(_HideScreen());
-  playSfx(hideScreenSfx);
+  PlaySfx(hideScreenSfx);
 }
 
 ek::Routine InventoryOverlay::_HideScreen() {

@@ -23,13 +23,12 @@
 namespace {
 constexpr const char* kCanvasLayer = "LevelUpUI";
 // The confirmation goes over the screen, on its layer.
-constexpr int kConfirmOrder = 100;
+constexpr int kLevelUpConfirmOrder = 100;
 constexpr const char* kLeaveButton = "Cancel";
 // Growth of the maxima per attribute point.
 constexpr float kHpPerVitality = 0.5f;
 constexpr double kMpPerEndurance = 0.2, kMpPerStrength = 0.1;
 constexpr double kSpPerEndurance = 0.3, kSpPerStrength = 0.2;
-constexpr float kSpRefillSpeed = 12;
 
 /// Runs one write of the save slot; a failed write is reported and play goes on.
 template <class Write>
@@ -157,7 +156,7 @@ void LevelUpScreen::OnLevelUpClick() {
   if (!dialog) return;
   if (auto* canvas = dialog->gameObject().getComponent<ek::Canvas>()) {
     canvas->sortingLayer = kCanvasLayer;
-    canvas->sortingOrder = kConfirmOrder;
+    canvas->sortingOrder = kLevelUpConfirmOrder;
   }
   ek::Handle<DialogUI> box = dialog;
   ek::Handle<LevelUpScreen> self = this;
@@ -226,7 +225,7 @@ void LevelUpScreen::LevelUp() {
     hud->UpdateInitialSpPoints(static_cast<float>(sp));
     hud->UpdateInitialMpPoints(static_cast<float>(mp));
   }
-  hero->RecoverSp(static_cast<float>(sp), kSpRefillSpeed);
+  hero->RecoverSp(static_cast<float>(sp), PlayerController::kSpRefillSpeed);
   hero->setHealth(static_cast<float>(hp));
 
   int gained = static_cast<int>(static_cast<float>(totalSoulsCost) / (static_cast<float>(heroLevel) * kSoulsPerLevel));

@@ -3,7 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/inventory/item_object.h"
 #include "game/inventory/item_use.h"
 #include "game/localisation/item_texts.h"
@@ -14,18 +14,15 @@
 namespace InventorySystem {
 
 namespace {
-void playSfx(const std::string& clip) {
-  if (AudioManager* audio = AudioManager::instance(); audio && !clip.empty()) audio->PlaySfx(clip);
-}
 void setActive(const ek::Handle<ek::GameObject>& object, bool active) {
   if (ek::GameObject* o = object.get()) o->setActive(active);
 }
-void setText(const ek::Handle<ek::Text>& text, const std::string& value) {
+void setTextOf(const ek::Handle<ek::Text>& text, const std::string& value) {
   if (ek::Text* t = text.get()) t->text = value;
 }
 // Confirmations over the inventory overlays draw above them.
 constexpr const char* kConfirmLayer = "HeroInventoryUI";
-constexpr int kConfirmOrder = 100;
+constexpr int kStoreConfirmOrder = 100;
 }  // namespace
 
 // ---- SlotView ----
@@ -118,23 +115,23 @@ void SlotStoreView::showBuyButton(bool canBuy) {
 void SlotStoreView::ShowAdditionalSlotData(SlotData& /*slot*/) {
   ItemObject* item = itemObject;
   if (!item) return;
-  setText(itemNameText, ItemNameText(*item));
-  setText(soulsCostText, std::to_string(item->soulsCost));
-  setText(itemDescriptionText, ItemDescriptionText(*item));
+  setTextOf(itemNameText, ItemNameText(*item));
+  setTextOf(soulsCostText, std::to_string(item->soulsCost));
+  setTextOf(itemDescriptionText, ItemDescriptionText(*item));
   if (!item->PlayerHasLevelRequired()) {
     showBuyButton(false);
-    setText(buyButtonText, tr("store.level_required", {std::to_string(item->GetPlayerLevelRequired())}));
-    setText(soulsCostText, tr("store.required"));
+    setTextOf(buyButtonText, tr("store.level_required", {std::to_string(item->GetPlayerLevelRequired())}));
+    setTextOf(soulsCostText, tr("store.required"));
     return;
   }
-  setText(buyButtonText, tr("store.buy"));
+  setTextOf(buyButtonText, tr("store.buy"));
   if (!itemData.acquired) {
     showBuyButton(item->CanBuy());
     return;
   }
   setActive(buyButton, false);
   if (item->ItemCanBeUpgrated()) {
-    setText(upgradeButtonText, tr(item->ItemHasReachedMaxLevel() ? "store.level_max" : "store.upgrade"));
+    setTextOf(upgradeButtonText, tr(item->ItemHasReachedMaxLevel() ? "store.level_max" : "store.upgrade"));
     setActive(upgradeButton, true);
   }
   setActive(unequipButton, itemData.isEquiped);
@@ -143,14 +140,14 @@ void SlotStoreView::ShowAdditionalSlotData(SlotData& /*slot*/) {
 
 void SlotStoreView::OnBuyButtonDown() {
   if (!itemObject || !itemObject->CanBuy()) {
-    playSfx(errorBuySfx);
+    PlaySfx(errorBuySfx);
     return;
   }
   DialogUI* dialog = DialogUI::Builder();
   if (!dialog) return;
   if (auto* canvas = dialog->gameObject().getComponent<ek::Canvas>()) {
     canvas->sortingLayer = kConfirmLayer;
-    canvas->sortingOrder = kConfirmOrder;
+    canvas->sortingOrder = kStoreConfirmOrder;
   }
   ek::Handle<DialogUI> box = dialog;
   ek::Handle<SlotStoreView> self = this;
@@ -191,14 +188,14 @@ void SlotHeroItemView::declareFields(ek::Fields& f) {
 }
 
 void SlotHeroItemView::ShowAdditionalSlotData(SlotData& /*slot*/) {
-  setText(itemNameText, itemObject ? ItemNameText(*itemObject) : "");
+  setTextOf(itemNameText, itemObject ? ItemNameText(*itemObject) : "");
 }
 
 void SlotHeroItemView::OnUseClick() {
   if (!itemObject) return;
   bool potionSlot = dynamic_cast<EquippedPotionsScreen*>(itemsScreen.get()) != nullptr;
   InventoryErrorData done = potionSlot ? MoveToAcquired(*itemObject, slotIndex) : UseFromAcquired(*itemObject);
-  if (!done.succeeded()) playSfx(errorSfx);
+  if (!done.succeeded()) PlaySfx(errorSfx);
 }
 
 // ---- SlotInGameView ----
@@ -215,7 +212,7 @@ void SlotInGameView::awake() {
   }
 }
 
-void SlotInGameView::ShowAdditionalSlotData(SlotData& /*slot*/) { setText(keyText, std::to_string(slotIndex + 1)); }
+void SlotInGameView::ShowAdditionalSlotData(SlotData& /*slot*/) { setTextOf(keyText, std::to_string(slotIndex + 1)); }
 
 void SlotInGameView::OnUseClick() {
   if (isRecovering || !itemObject) return;

@@ -8,7 +8,7 @@
 #include "game/audio/sfx.h"
 
 namespace {
-constexpr float kHomeDistance = 0.1f;
+constexpr float kTrapHomeDistance = 0.1f;
 constexpr float kMaxTravel = 300;
 
 std::optional<ek::Vec2> unitOf(MoveTrapDirection d) {
@@ -65,7 +65,7 @@ ek::Routine MoveTrap::_StopAfter(float delay) {
 void MoveTrap::update() {
   if (!ableToMove) return;
   float fromHome = ek::Vec2::distance(transform().position().xy(), initPos);
-  if (returnToOriginalPosition && fromHome < kHomeDistance) ableToMove = false;
+  if (returnToOriginalPosition && fromHome < kTrapHomeDistance) ableToMove = false;
   if (fromHome > kMaxTravel) ableToMove = false;
   ek::Vec2 step = direction * (speed * world().clock().deltaTime());
   // A returning trap lands on its start instead of stepping over it (a fast one would

@@ -152,12 +152,12 @@ TEST(TitleCameraRunTest, TheTitleMovesTheCameraSlowlyOntoItsStageAndHandsItBack)
   EXPECT_FALSE(CameraController::instance()->movingCamera);
 }
 
-struct ShakeCase {
+struct GameOverShakeCase {
   const char* platform;
   float heavySeconds, amplitude;
 };
 
-class GameOverShakeTest : public ::testing::TestWithParam<ShakeCase> {};
+class GameOverShakeTest : public ::testing::TestWithParam<GameOverShakeCase> {};
 
 TEST_P(GameOverShakeTest, FallingIntoThePitEndsTheGameWithAHeavyShakeAsLongAsThePlatformsOne) {
   ektest::GameRun run(GetParam().platform);
@@ -191,7 +191,7 @@ TEST_P(GameOverShakeTest, FallingIntoThePitEndsTheGameWithAHeavyShakeAsLongAsThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, GameOverShakeTest,
-                         ::testing::Values(ShakeCase{"pc", 0.4f, 3}, ShakeCase{"android", 1.0f, 4}),
+                         ::testing::Values(GameOverShakeCase{"pc", 0.4f, 3}, GameOverShakeCase{"android", 1.0f, 4}),
                          [](const auto& info) { return std::string(info.param.platform); });
 
 TEST(GameOverFlashTest, TheGameOverFlashesTheViewWhiteAndItFadesAgain) {

@@ -7,7 +7,7 @@
 namespace {
 constexpr float kTopPause = 0.1f;      // seconds at the top of a leap
 constexpr float kBallsApart = 0.4f;    // seconds between the two balls
-constexpr float kHomeDistance = 0.1f;  // units
+constexpr float kBallHomeDistance = 0.1f;  // units
 }  // namespace
 
 void LavaBallController::awake() { iniPosition = transform().position().xy(); }
@@ -21,7 +21,7 @@ ek::Routine LavaBallController::Leap() {
   }
   co_await ek::Wait(kTopPause);
   t.setLocalEulerAngles({0, 0, 180});
-  while (std::fabs(t.position().y - iniPosition.y) > kHomeDistance) {
+  while (std::fabs(t.position().y - iniPosition.y) > kBallHomeDistance) {
     // The last step lands on the start instead of falling past it for ever.
     float gap = t.position().y - iniPosition.y;
     t.translate({0, -std::fmin(downSpeed, gap), 0});

@@ -9,8 +9,8 @@ namespace {
 using ektest::PhysicsFixture;
 
 /// Sets its body's horizontal speed before every step, as a walking enemy does.
-class Walker : public ek::Component {
-  EK_COMPONENT(Walker)
+class SeamWalker : public ek::Component {
+  EK_COMPONENT(SeamWalker)
 
  public:
   float speed = 3;
@@ -22,7 +22,7 @@ class Walker : public ek::Component {
 
 class TileSeamsTest : public PhysicsFixture, public ::testing::WithParamInterface<float> {
  protected:
-  TileSeamsTest() { world->registry().add<Walker>(); }
+  TileSeamsTest() { world->registry().add<SeamWalker>(); }
 
   /// A row of 1×1 tiles with tops at y = 0 from x = 0 to 40, a wall two tiles high at x = 40,
   /// and a frictionless box walker starting at `x` just above the floor.
@@ -42,7 +42,7 @@ class TileSeamsTest : public PhysicsFixture, public ::testing::WithParamInterfac
                        {"position", {x, 0.8 + 1.0 / 32}},
                        {"components",
                         {{{"type", "RigidBody2D"}}, {{"type", "BoxCollider2D"}, {"size", {0.8, 1.6}}, {"friction", 0}},
-                         {{"type", "Walker"}}}}});
+                         {{"type", "SeamWalker"}}}}});
     loadObjects(objects);
   }
 };

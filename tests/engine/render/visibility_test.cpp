@@ -10,8 +10,8 @@
 
 namespace {
 
-class Walker : public ek::Component {
-  EK_COMPONENT(Walker)
+class ViewWalker : public ek::Component {
+  EK_COMPONENT(ViewWalker)
  public:
   float speed = 0;
   int becameVisible = 0, becameInvisible = 0;
@@ -24,15 +24,15 @@ class Walker : public ek::Component {
 class VisibilityTest : public ektest::WorldFixture {
  protected:
   VisibilityTest() {
-    world->registry().add<Walker>();
+    world->registry().add<ViewWalker>();
     // The view is 10 units high and 16/9 of that wide: x in [-8.9, 8.9].
     loadScene("View", {{"objects",
                         {{{"name", "Camera"}, {"tag", "MainCamera"}, {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
                          {{"name", "Walker"},
-                          {"components", {{{"type", "SpriteRenderer"}}, {{"type", "Walker"}, {"speed", 10}}}}}}}});
-    walker = world->find("Walker")->getComponent<Walker>();
+                          {"components", {{{"type", "SpriteRenderer"}}, {{"type", "ViewWalker"}, {"speed", 10}}}}}}}});
+    walker = world->find("Walker")->getComponent<ViewWalker>();
   }
-  Walker* walker = nullptr;
+  ViewWalker* walker = nullptr;
 };
 
 TEST_F(VisibilityTest, WalkingOutAndBackGivesOneCallEachWay) {

@@ -147,12 +147,12 @@ TEST_F(CameraControllerTest, WalkingIntoTheNextAreaHandsItsBoundaryOver) {
   EXPECT_NEAR(cameraAt().x, kViewHalfWidth, 0.05) << "held inside the east room";
 }
 
-struct ShakeCase {
+struct PlatformShakeCase {
   const char* platform;
   double seconds;
   float amplitude;
 };
-class CameraShakeTest : public CameraControllerTest, public ::testing::WithParamInterface<ShakeCase> {};
+class CameraShakeTest : public CameraControllerTest, public ::testing::WithParamInterface<PlatformShakeCase> {};
 
 TEST_P(CameraShakeTest, AHeavyShakeLastsOneSecondOnAndroidAndFourTenthsOnPc) {
   load(json::array({area("Room", -40, 40, -10, 20)}), {3, 1}, GetParam().platform);
@@ -176,7 +176,7 @@ TEST_P(CameraShakeTest, AHeavyShakeLastsOneSecondOnAndroidAndFourTenthsOnPc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, CameraShakeTest,
-                         ::testing::Values(ShakeCase{"Android", 1.0, 4}, ShakeCase{"PC", 0.4, 3}),
+                         ::testing::Values(PlatformShakeCase{"Android", 1.0, 4}, PlatformShakeCase{"PC", 0.4, 3}),
                          [](const auto& info) { return std::string(info.param.platform); });
 
 TEST_F(CameraControllerTest, ADoorPanTakesTheCameraOverUntilStopMoveCameraHandsItBack) {

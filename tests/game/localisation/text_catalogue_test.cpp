@@ -12,6 +12,7 @@
 #include "game/flow/level_repository.h"
 #include "game/localisation/level_texts.h"
 #include "game/localisation/localisation.h"
+#include "support/bytes.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 
 fs::path shippedFolder() { return ektest::sourceDir() / "data" / "locale"; }
 fs::path testFolder() { return ektest::sourceDir() / "tests" / "data" / "locale"; }
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 /// Every term the game's code and data name: tr("…") and Term("…") in the
 /// sources, the terms of LocalisedTexts in the templates, the dialogue lines of
@@ -40,7 +36,7 @@ std::set<std::string> termsTheGameUses() {
   for (const char* root : {"game", "data/templates", "data/scenes"}) {
     for (const auto& entry : fs::recursive_directory_iterator(ektest::sourceDir() / root)) {
       if (!entry.is_regular_file()) continue;
-      std::string text = slurp(entry.path());
+      std::string text = ektest::readText(entry.path());
       for (const std::regex* re : {&inCode, &inCodeChoice, &progress, &rowTerm, &inData})
         for (std::sregex_iterator it(text.begin(), text.end(), *re), end; it != end; ++it)
           for (std::size_t g = 1; g < it->size(); ++g)
@@ -98,7 +94,7 @@ TEST(TextCatalogueTest, EveryItemHasANameAndTheTableDescriptionInEnglish) {
   int items = 0;
   for (const auto& entry : fs::directory_iterator(ektest::sourceDir() / "data" / "items")) {
     if (entry.path().extension() != ".json") continue;
-    const nlohmann::json table = nlohmann::json::parse(slurp(entry.path()));
+    const nlohmann::json table = nlohmann::json::parse(ektest::readText(entry.path()));
     for (const nlohmann::json& item : table["items"]) {
       ++items;
       std::string id = item["itemId"];
@@ -128,7 +124,7 @@ TEST(TextCatalogueTest, EveryNamedKeyAndPadButtonOfTheDefaultControlsHasATerm) {
   std::vector<std::string> problems;
   std::optional<TextCatalogue> english = TextCatalogue::Read(shippedFolder() / "en.po", problems);
   ASSERT_TRUE(english);
-  nlohmann::json input = nlohmann::json::parse(slurp(ektest::sourceDir() / "data" / "project.json"))["input"];
+  nlohmann::json input = nlohmann::json::parse(ektest::readText(ektest::sourceDir() / "data" / "project.json"))["input"];
   auto term = [](const char* kind, const std::string& name) { return TermOf(kind, name); };
   int named = 0;
   for (const char* group : {"buttons", "axes"})

@@ -12,16 +12,12 @@
 #include "app/game_app.h"
 #include "game/flow/game_manager.h"
 #include "game/ui/hud.h"
+#include "support/bytes.h"
 #include "support/world_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(PlayTimeRunTest, TitleToFloor2SavesTheTimeCountedBeforeTheLastLoadStarted) {
   ek::Log::global().setEchoLevel(ek::LogLevel::Error);
@@ -59,7 +55,7 @@ TEST(PlayTimeRunTest, TitleToFloor2SavesTheTimeCountedBeforeTheLastLoadStarted) 
   std::string command =
       "'" + tool + "' --save-dir '" + options.saveDir.string() + "' slots > '" + (dir / "out.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  std::string out = slurp(dir / "out.txt");
+  std::string out = ektest::readText(dir / "out.txt");
   const std::string label = ", play time ";
   std::size_t slot = out.find("Slot0: scene "), at = out.find(label, slot);
   ASSERT_TRUE(slot != std::string::npos && at != std::string::npos) << out;
