@@ -9,11 +9,13 @@
 #include "game/camera/explosion_flash.h"
 #include "game/camera/parallax_controller.h"
 #include "game/camera/texture_offset.h"
+#include "game/combat/basic_projectile_controller.h"
 #include "game/combat/combat_meele_game_object.h"
 #include "game/combat/damage_deliver.h"
 #include "game/combat/damage_feedback_effect.h"
 #include "game/combat/melee_combat_weapon.h"
 #include "game/combat/melee_variants.h"
+#include "game/combat/one_shoot_controller.h"
 #include "game/combat/shield_game_object.h"
 #include "game/combat/sword_controller.h"
 #include "game/combat/training_target.h"
@@ -189,6 +191,8 @@ void registerGameComponents(ek::ComponentRegistry& registry) {
   registry.add<CombatSystem2D::SwordController>();
   registry.add<CombatSystem2D::CombatMeeleGameObject>();
   registry.add<MeleeCombatWeapon>();
+  registry.add<CombatSystem2D::OneShootController>();
+  registry.add<CombatSystem2D::BasicProjectileController>();
   registry.add<WeaponObjectAnimationController>();
   registry.add<TrainingTarget>();
   registry.add<PlayerDeadBody>();

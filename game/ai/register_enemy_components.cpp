@@ -10,6 +10,7 @@
 #include "game/ai/enemies/medusa_controller.h"
 #include "game/ai/enemies/melee_enemies.h"
 #include "game/ai/enemies/patrolling_enemies.h"
+#include "game/ai/enemies/ranged_enemies.h"
 #include "game/ai/enemies/risen_enemies.h"
 #include "game/ai/perception/enemy_field_vision_controller.h"
 #include "game/ai/perception/enemy_vision_profiles.h"
@@ -26,6 +27,7 @@
 #include "game/ai/states/ground/enemy_walking_in_deffense_mode_state.h"
 #include "game/ai/states/ground/follow_way_points_walking_state.h"
 #include "game/ai/states/ground/walk_right_left_state.h"
+#include "game/ai/states/ranged/enemy_one_shoot_state.h"
 #include "game/ai/states/idle/enemy_idle_state.h"
 
 void registerEnemyComponents(ek::ComponentRegistry& registry) {
@@ -63,6 +65,14 @@ void registerEnemyComponents(ek::ComponentRegistry& registry) {
   registry.add<EnemyWalkingInDeffenseModeState>();
   registry.add<FollowWayPointsWalkingState>();
   registry.add<EnemyPushOnGroundState>();
+  registry.add<EnemyOneShootState>();
+  registry.add<EnemyOneShootAttackStateOne>();
+  registry.add<EnemyOneShootAttackStateTwo>();
+  registry.add<EnemyOneShootAttackStateOneThree>();
+  // Enemies that keep their distance and shoot.
+  registry.add<SorcererController>();
+  registry.add<SorcererIdleState>();
+  registry.add<SorcererAttackState>();
   // Armoured fighters that side-step defensively before they close in.
   registry.add<KnightController>();
   registry.add<KnightIdleState>();

@@ -11,10 +11,9 @@ enum class WeaponWeight { Light = 1, Midle = 2, Heavy = 3, VeryHeavy = 4 };
 
 enum class AmountAmmoType { Infinite = 0, HasLimit = 1 };
 
-}  // namespace CombatSystem2D
+// In the enums' namespace, so that the data loader finds the names.
+EK_ENUM_NAMES(WeaponWeight, {"Light", WeaponWeight::Light}, {"Midle", WeaponWeight::Midle},
+              {"Heavy", WeaponWeight::Heavy}, {"VeryHeavy", WeaponWeight::VeryHeavy})
+EK_ENUM_NAMES(AmountAmmoType, {"Infinite", AmountAmmoType::Infinite}, {"HasLimit", AmountAmmoType::HasLimit})
 
-EK_ENUM_NAMES(CombatSystem2D::WeaponWeight, {"Light", CombatSystem2D::WeaponWeight::Light},
-              {"Midle", CombatSystem2D::WeaponWeight::Midle}, {"Heavy", CombatSystem2D::WeaponWeight::Heavy},
-              {"VeryHeavy", CombatSystem2D::WeaponWeight::VeryHeavy})
-EK_ENUM_NAMES(CombatSystem2D::AmountAmmoType, {"Infinite", CombatSystem2D::AmountAmmoType::Infinite},
-              {"HasLimit", CombatSystem2D::AmountAmmoType::HasLimit})
+}  // namespace CombatSystem2D

@@ -15,7 +15,7 @@ struct Tier {
 const std::vector<Tier>& tiers() {
   static const std::vector<Tier> kTiers = {
       {1, {"Zombie", "Skeleton", "HellToad", "Worm"}},
-      {10, {"SkeletonAxe", "GhostWarrior", "KatanaSoldier", "SkeletonPurple", "SkullSpider", "FlyingDemon"}},
+      {10, {"SkeletonAxe", "GhostWarrior", "KatanaSoldier", "SkeletonPurple", "SkullSpider", "FlyingDemon", "Sorcerer"}},
       {30, {"GhostWolf", "Orc", "TwistedCultist", "SkeletonStrong", "MecaSpider", "Centinel"}},
       {60, {"Knight", "HatMan", "DemonShadow", "BigCultist", "Capitana", "Medusa"}},
       {100, {"GoldKnight", "EvilWizard", "DemonNinja"}},
