@@ -103,7 +103,21 @@ TEST(CrumblingGroundRunTest, TheFloorsSmallEffectsShowWhereTheyArePlaced) {
   float jitter = slab["shake"]["offsetX"];
   EXPECT_LE(std::abs(jitter), 0.05f);
   EXPECT_GT(std::abs(jitter), 0) << "trembling";
-  EXPECT_FLOAT_EQ(slab["colorize"]["flashAmount"].get<float>(), 0.25f);
+  EXPECT_FLOAT_EQ(slab["colorize"]["flashAmount"].get<float>(), 0.35f);
+}
+
+// Two slashes break the training crate: a cloud of dust grows up from the floor among the
+// shards, step by step, until it is full height.
+TEST(CrumblingGroundRunTest, ABreakingCrateRaisesDustThatGrowsUp) {
+  json growing = ektest::runHeadless("TrainingFloor", "ground/training_crate.json", 170);
+  EXPECT_TRUE(crumbleRunObject(growing, "Crate", "combatTarget")["combatTarget"]["broken"]);
+  json dust = crumbleRunObject(growing, "Dust", "growUp");
+  ASSERT_TRUE(dust.is_object());
+  float height = dust["growUp"]["scaleY"];
+  EXPECT_GT(height, 0);
+  EXPECT_LT(height, 1) << "still growing";
+  json grown = ektest::runHeadless("TrainingFloor", "ground/training_crate.json", 190);
+  EXPECT_FLOAT_EQ(crumbleRunObject(grown, "Dust", "growUp")["growUp"]["scaleY"].get<float>(), 1);
 }
 
 }  // namespace
