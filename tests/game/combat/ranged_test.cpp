@@ -1,6 +1,6 @@
 // A gun in a wielder's hand and what it fires: where shots start and which way they go, the
-// wielder's push, one round per attack, guns without ammunition templates, and how a fired
-// projectile ends.
+// wielder's push, one round per attack, guns without projectile templates, and how a fired
+// bolt ends (it flies through enemies to the hero).
 
 #include <cmath>
 #include <set>
@@ -21,7 +21,7 @@ constexpr const char* kRangedSplash = "RangedTest/Splash";
 
 json rangedBoltTemplate(bool notDestroyOnZeroSpeed = false, float lifetime = 4) {
   return {{"name", "Bolt"},
-          {"layer", "Projectile"},
+          {"layer", "EnemyProjectile"},
           {"components",
            {{{"type", "RigidBody2D"}, {"bodyType", "Dynamic"}, {"gravityScale", 0}, {"mass", 0.05}},
             {{"type", "CircleCollider2D"}, {"radius", 0.1}},
@@ -231,10 +231,10 @@ json rangedTarget(const std::string& name, ek::Vec2 at, const std::string& layer
             {{"type", "CountingReceiver"}}}}};
 }
 
-TEST_F(RangedTest, AProjectileEndsOnAHitAgainstAWallAfterItsLifetimeAndOutOfView) {
+TEST_F(RangedTest, HowAnEnemyBoltEnds) {
   struct Case {
     const char* what;
-    json obstacle;       // what stands in the way, if anything
+    json obstacles;      // what stands in the way
     bool keepOnStop;     // notDestroyOnZeroSpeed
     float lifetime, speed;
     double seconds;      // time after the shot to look
@@ -242,20 +242,22 @@ TEST_F(RangedTest, AProjectileEndsOnAHitAgainstAWallAfterItsLifetimeAndOutOfView
     int expectedPoints;  // dealt to the hero
   };
   const Case cases[] = {
-      {"hits the hero", rangedTarget("Hero", {3, 0}), false, 4, 22, 0.4, true, true, 12},
-      {"stops against a wall", rangedTarget("Wall", {3, 0}, "Wall"), false, 4, 22, 0.4, true, true, 0},
-      {"kept when it stops", rangedTarget("Wall", {3, 0}, "Wall"), true, 4, 22, 0.4, false, false, 0},
-      {"within its lifetime", nullptr, false, 0.3f, 5, 0.25, false, false, 0},
-      {"past its lifetime", nullptr, false, 0.3f, 5, 0.35, true, false, 0},
-      {"leaves the view", nullptr, false, 4, 22, 0.6, true, false, 0},
-      {"kept out of view", nullptr, true, 4, 22, 0.6, false, false, 0},
+      {"hits the hero", {rangedTarget("Hero", {3, 0})}, false, 4, 22, 0.4, true, true, 12},
+      {"flies through an enemy to the hero", {rangedTarget("Toad", {1.5f, 0}, "Enemy"), rangedTarget("Hero", {3, 0})},
+       false, 4, 22, 0.4, true, true, 12},
+      {"stops against a wall", {rangedTarget("Wall", {3, 0}, "Wall")}, false, 4, 22, 0.4, true, true, 0},
+      {"kept when it stops", {rangedTarget("Wall", {3, 0}, "Wall")}, true, 4, 22, 0.4, false, false, 0},
+      {"within its lifetime", json::array(), false, 0.3f, 5, 0.25, false, false, 0},
+      {"past its lifetime", json::array(), false, 0.3f, 5, 0.35, true, false, 0},
+      {"leaves the view", json::array(), false, 4, 22, 0.6, true, false, 0},
+      {"kept out of view", json::array(), true, 4, 22, 0.6, false, false, 0},
   };
   json camera = {{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", {0, 0, -10}},
                  {"components", {{{"type", "Camera"}, {"orthographicSize", 3}}}}};
   for (const Case& c : cases) {
     world->data().addTemplate(kRangedBolt, rangedBoltTemplate(c.keepOnStop, c.lifetime));
     json objects = {rangedWielder(0, 0, {{"weaponPrecision", 1}, {"shootForce", c.speed}}), camera};
-    if (!c.obstacle.is_null()) objects.push_back(c.obstacle);
+    for (const json& obstacle : c.obstacles) objects.push_back(obstacle);
     load(objects);
     ek::Handle<ek::GameObject> bolt = fireOnce();
     ASSERT_TRUE(bolt) << c.what;
@@ -264,6 +266,9 @@ TEST_F(RangedTest, AProjectileEndsOnAHitAgainstAWallAfterItsLifetimeAndOutOfView
     EXPECT_EQ(!named("Splash").empty(), c.expectSplash) << c.what;
     if (ek::GameObject* hero = world->find("Hero")) {
       EXPECT_EQ(hero->getComponent<combattest::CountingReceiver>()->points, c.expectedPoints) << c.what;
+    }
+    if (ek::GameObject* toad = world->find("Toad")) {
+      EXPECT_EQ(toad->getComponent<combattest::CountingReceiver>()->points, 0) << c.what << ": not one of its targets";
     }
   }
 }
