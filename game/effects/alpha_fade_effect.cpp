@@ -1,5 +1,6 @@
 #include "game/effects/alpha_fade_effect.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 void AlphaFadeEffect::update() {
@@ -21,6 +22,11 @@ ek::Routine AlphaFadeEffect::_FadeIn() {
 }
 
 ek::Routine AlphaFadeEffect::_FadeOut() { return fade(1, 0); }
+
+ek::Routine AlphaFadeEffect::_FadeOutAndDisable() {
+  co_await _FadeOut();
+  gameObject().setActive(false);
+}
 
 ek::Routine AlphaFadeEffect::fade(float from, float to) {
   float direction = to > from ? 1.0f : -1.0f;

@@ -23,6 +23,9 @@ class AlphaFadeEffect : public ek::Component {
   ek::Routine _FadeIn();
   /// Transparency 1 down to exactly 0.
   ek::Routine _FadeOut();
+  void FadeOutAndDisable() { startRoutine(_FadeOutAndDisable()); }
+  /// Fades out, then switches this component's own object off.
+  ek::Routine _FadeOutAndDisable();
   /// Fully opaque.
   bool ScreenIsShowing() const { return alpha() >= 1; }
 

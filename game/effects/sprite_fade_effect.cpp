@@ -28,8 +28,3 @@ void SpriteFadeEffect::setAlpha(float alpha) {
 void SpriteFadeEffect::prepareFadeIn() {
   if (ek::SpriteRenderer* sprite = spriteRenderer.get()) sprite->gameObject().setActive(true);
 }
-
-ek::Routine SpriteFadeEffect::_FadeOutAndDisable() {
-  co_await _FadeOut();
-  gameObject().setActive(false);
-}

@@ -18,10 +18,6 @@ class SpriteFadeEffect : public AlphaFadeEffect {
   void declareFields(ek::Fields& f) override;
   void awake() override;
 
-  void FadeOutAndDisable() { startRoutine(_FadeOutAndDisable()); }
-  /// Fades out, then switches this component's own object off.
-  ek::Routine _FadeOutAndDisable();
-
   /// The sprite's transparency; 0 without a sprite.
   float alpha() const override;
 
