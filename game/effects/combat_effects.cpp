@@ -1,5 +1,7 @@
 #include "game/effects/combat_effects.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -29,5 +31,7 @@ ek::Routine FireEffect::_Grow() {
   }
   world().destroy(&gameObject(), aliveDuration);
 }
+
+void FireEffect::report(nlohmann::json& entry) const { entry["fire"] = {{"scaleY", currentScaleY}}; }
 
 }  // namespace CombatSystem2D

@@ -52,6 +52,7 @@ class FireEffect : public ek::Component {
     f("growDeltaDuration", growDeltaDuration);
   }
   void awake() override { startRoutine(_Grow()); }
+  void report(nlohmann::json& entry) const override;
 
  private:
   ek::Routine _Grow();

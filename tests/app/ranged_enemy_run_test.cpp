@@ -1,7 +1,7 @@
 // The sorcerer across the training floor's pit, as the executable runs it: the hero walks to
 // the pit's edge, the sorcerer sees it, aims and casts a bolt with a flash at its staff that
 // lasts a second; the bolt strikes the hero and is gone. The hero then jumps the pit and its
-// combo kills the sorcerer.
+// combo kills the sorcerer. Where the bolt bursts, a small flame licks up and goes out.
 
 #include "support/headless_run.h"
 
@@ -15,13 +15,6 @@ constexpr const char* kSorcererScript = "enemies/training_sorcerer.json";
 json sorcererRunObject(const json& report, const std::string& name) {
   auto found = ektest::reportObjects(report, name);
   return found.size() == 1 ? found[0] : json();
-}
-
-/// The hero's entry: the "Hero" object that reports counters.
-json sorcererRunHero(const json& report) {
-  for (const json& o : ektest::reportObjects(report, "Hero"))
-    if (o.contains("counters")) return o;
-  return json();
 }
 
 /// The sorcerer's gun: the "Weapon" object that reports a ranged weapon.
@@ -50,7 +43,7 @@ TEST(RangedEnemyRunTest, TheSorcererAimsThenCastsABoltWithAFlashAtItsStaff) {
   EXPECT_GT(bolt["projectile"]["velocity"][0].get<float>(), 8) << "towards the hero, to the east";
   EXPECT_EQ(bolt["projectile"]["damagePoints"], 12) << "the gun's damage";
   EXPECT_GT(bolt["position"][0].get<float>(), sorcerer["position"][0].get<float>());
-  json hero = sorcererRunHero(cast);
+  json hero = ektest::reportedHero(cast);
   EXPECT_EQ(hero["counters"]["health"], hero["counters"]["initialHealth"]) << "not struck yet";
 }
 
@@ -67,11 +60,27 @@ TEST(RangedEnemyRunTest, TheFlashLastsASecondAndTheBoltHurtsTheHeroAndIsGone) {
     EXPECT_EQ(sorcererRunObject(report, "MuzzleFlash")["active"], look.flash) << sinceShot << " s after the shot";
     EXPECT_EQ(sinceShot < 1, look.flash) << sinceShot;
     if (look.flash) continue;
-    json hero = sorcererRunHero(report);
+    json hero = ektest::reportedHero(report);
     EXPECT_EQ(hero["counters"]["health"].get<float>(), hero["counters"]["initialHealth"].get<float>() - 12)
         << "the bolt struck";
     EXPECT_TRUE(ektest::reportObjects(report, "SorcererBolt").empty()) << "removed on the hit";
   }
+}
+
+// Where the bolt bursts a flame licks up, grows to twice its height and goes out.
+TEST(RangedEnemyRunTest, WhereTheBoltBurstsAFlameGrowsThenGoesOut) {
+  struct Look {
+    int frames;
+    float lowest, highest;  // the flame's height as a share of its own
+  };
+  for (Look look : {Look{166, 1.0f, 1.5f}, Look{182, 2.0f, 2.1f}}) {
+    json flame = sorcererRunObject(ektest::runHeadless("TrainingFloor", kSorcererScript, look.frames), "Flame");
+    ASSERT_TRUE(flame.is_object()) << look.frames;
+    EXPECT_GT(flame["fire"]["scaleY"].get<float>(), look.lowest) << look.frames;
+    EXPECT_LT(flame["fire"]["scaleY"].get<float>(), look.highest) << look.frames;
+  }
+  EXPECT_TRUE(ektest::reportObjects(ektest::runHeadless("TrainingFloor", kSorcererScript, 200), "Flame").empty())
+      << "gone a moment after it stopped growing";
 }
 
 TEST(RangedEnemyRunTest, TheHeroJumpsThePitAndItsComboKillsTheSorcerer) {
@@ -79,7 +88,7 @@ TEST(RangedEnemyRunTest, TheHeroJumpsThePitAndItsComboKillsTheSorcerer) {
   EXPECT_TRUE(ektest::reportObjects(report, "Sorcerer").empty()) << "killed and removed";
   EXPECT_TRUE(sorcererRunObject(report, "SorcererRemains")["active"]) << "its remains lie where it fell";
   EXPECT_EQ(sorcererRunObject(report, "EnemyOverlay")["enemiesKilled"], 1);
-  json hero = sorcererRunHero(report);
+  json hero = ektest::reportedHero(report);
   EXPECT_FALSE(hero["flags"]["playerIsDead"]);
   EXPECT_LT(hero["position"][0].get<float>(), -9) << "across the pit";
 }
