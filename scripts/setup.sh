@@ -15,6 +15,12 @@ if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
 fi
 
+# Debian's default awk (mawk) reads a pipe in large blocks, so a progress filter would show
+# nothing until the step ends; told to be interactive it handles each line as it comes.
+ek_awk() {
+  if awk -W version 2>&1 | grep -q '^mawk'; then awk -W interactive "$@"; else awk "$@"; fi
+}
+
 ek_missing_packages() {
   local missing=() pkg
   for pkg in "$@"; do
@@ -28,7 +34,7 @@ ek_missing_packages() {
 # Each package counts once, and a package apt-get did not announce (one left half set up by an
 # earlier run) raises the total, so the count never passes it. Errors pass through.
 ek_install_progress() {
-  awk '
+  ek_awk '
     / newly installed/ { total = $1 + $3; print "  " $0; fflush(); next }
     /^Need to get/     { print "  " $0; fflush(); next }
     /^Setting up /     { if (seen[$3]++) next
@@ -66,7 +72,7 @@ ek_install_packages() {
 # Reduces the build tool's "[done/total] step" lines to a percentage every tenth; everything
 # else (compiler messages above all) passes through unchanged.
 ek_build_progress() {
-  awk '
+  ek_awk '
     /^\[[0-9]+\/[0-9]+\] / { split(substr($1, 2, length($1) - 2), n, "/")
                               pct = int(100 * n[1] / n[2])
                               if (!started || pct >= shown + 10 || n[1] == n[2]) {

@@ -44,6 +44,15 @@ grep -q "built 100% (4 of 4 steps)" <<<"$out" || fail "no progress shown: $out"
 grep -q "Building CXX object" <<<"$out" && fail "every build step is listed: $out"
 grep -q "ran the tests" <<<"$out" || fail "the script stopped after a good build"
 
+# Progress shows while the build runs, not when it ends: the first step's line is out while
+# the build is still busy.
+bash -c 'source "$1"; { echo "[1/2] Building CXX object engine/a.cpp.o"; sleep 3; echo "[2/2] Linking"; } |
+  ek_build_progress' run "$setup" >"$work/progress" &
+sleep 1.5
+first=$(head -n 1 "$work/progress")
+wait
+[ "$first" = "  built 50% (1 of 2 steps)" ] || fail "no progress while the build runs (first line: '$first')"
+
 # The install progress counts each package once, upgrades included, and never passes 100%:
 # here two upgrades, three new packages, one set up twice and one left over from a broken run.
 install_progress() {
