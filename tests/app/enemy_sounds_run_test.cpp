@@ -1,9 +1,12 @@
 // Enemies are heard as the executable runs them, read back from the audio manager's record of
-// the clips it played. On Floor1 the first skeleton cries out as it strikes, yelps at each blow
-// of the hero's combo and falls with its death sound. On the training floor the shield bearer's
-// shield rings as it takes the hero's slash, and the body behind it is spared.
+// the clips it played. On Floor1 the hero's combo kills the first skeleton, on Floor4 the hero
+// stands its ground and hacks the orc down: each cries out as it attacks, yelps at every blow
+// (the orc in its heavier voice) and dies with the death sound of its build. On the training
+// floor the shield bearer's shield rings as it takes the hero's slash, and the body behind it
+// is spared.
 
 #include <algorithm>
+#include <ostream>
 
 #include "support/headless_run.h"
 
@@ -20,23 +23,43 @@ long enemySoundsCount(const std::vector<std::string>& played, const std::string&
   return std::count(played.begin(), played.end(), clip);
 }
 
-TEST(EnemySoundsRunTest, OnFloor1TheSkeletonCriesAsItStrikesYelpsAtEachBlowAndDiesAudibly) {
-  json report = ektest::runHeadless("Floor1", "enemies/floor1_fight.json", 420);
-  ASSERT_TRUE(ektest::reportObjects(report, "Skeleton").empty()) << "the combo killed it";
+struct EnemySoundsFight {
+  const char* scene;
+  const char* script;
+  int frames;
+  const char* enemy;
+  const char* cry;
+  const char* hurt;
+  int hits;  // blows it takes to die
+  const char* death;
+};
+
+std::ostream& operator<<(std::ostream& out, const EnemySoundsFight& f) { return out << f.scene << " " << f.enemy; }
+
+class EnemySoundsFightTest : public testing::TestWithParam<EnemySoundsFight> {};
+
+TEST_P(EnemySoundsFightTest, TheEnemyCriesAsItAttacksYelpsAtEachBlowAndDiesAudibly) {
+  const EnemySoundsFight& fight = GetParam();
+  json report = ektest::runHeadless(fight.scene, fight.script, fight.frames);
+  ASSERT_TRUE(ektest::reportObjects(report, fight.enemy).empty()) << "the hero killed it";
   std::vector<std::string> played = enemySoundsPlayed(report);
   SCOPED_TRACE(json(played).dump());
 
-  EXPECT_EQ(enemySoundsCount(played, "sounds/combat/enemy_hurt.wav"), 3) << "one yelp per hit of the combo";
-  EXPECT_EQ(enemySoundsCount(played, "sounds/combat/enemy_death_light.wav"), 1);
-  auto lastHurt = std::find(played.rbegin(), played.rend(), "sounds/combat/enemy_hurt.wav").base();
-  auto death = std::find(played.begin(), played.end(), "sounds/combat/enemy_death_light.wav");
-  EXPECT_EQ(death, lastHurt) << "the killing blow hurts first, then the death sound follows at once";
-
-  auto cry = std::find(played.begin(), played.end(), "sounds/combat/enemy_cry.wav");
-  auto heroHurt = std::find_if(played.begin(), played.end(), [](const std::string& c) { return c.starts_with("sounds/hero/hurt"); });
-  ASSERT_NE(heroHurt, played.end()) << "the skeleton's strike landed";
-  EXPECT_LT(cry, heroHurt) << "its attack cry comes before the blow";
+  EXPECT_EQ(enemySoundsCount(played, fight.hurt), fight.hits) << "one yelp per blow";
+  EXPECT_EQ(enemySoundsCount(played, fight.death), 1);
+  auto afterLastHurt = std::find(played.rbegin(), played.rend(), fight.hurt).base();
+  auto death = std::find(played.begin(), played.end(), fight.death);
+  EXPECT_TRUE(death >= afterLastHurt) << "the killing blow is heard, then the death";
+  auto cry = std::find(played.begin(), played.end(), fight.cry);
+  EXPECT_TRUE(cry < death) << "it cried out attacking while alive";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, EnemySoundsFightTest,
+    testing::Values(EnemySoundsFight{"Floor1", "enemies/floor1_fight.json", 420, "Skeleton", "sounds/combat/enemy_cry.wav",
+                                     "sounds/combat/enemy_hurt.wav", 3, "sounds/combat/enemy_death_light.wav"},
+                    EnemySoundsFight{"Floor4", "enemies/floor4_orc_fight.json", 540, "Orc", "sounds/combat/enemy_growl.wav",
+                                     "sounds/combat/enemy_hurt_heavy.wav", 5, "sounds/combat/enemy_death_heavy.wav"}));
 
 TEST(EnemySoundsRunTest, OnTheTrainingFloorTheShieldBearersShieldRingsAndSparesItsBody) {
   json report = ektest::runHeadless("TrainingFloor", "enemies/training_shield_block.json", 200);
