@@ -9,15 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-/// The one top-level object of that name, or null.
-json only(const json& report, const std::string& name) {
-  auto found = ektest::reportObjects(report, name);
-  return found.size() == 1 ? found[0] : json();
-}
-
 TEST(EnemyRunsTest, OnFloor1TheFirstSkeletonWakesChasesAndStrikesTheHero) {
   json report = ektest::runHeadless("Floor1", "enemies/floor1_fight.json", 170);
-  json skeleton = only(report, "Skeleton");
+  json skeleton = ektest::reportOnlyObject(report, "Skeleton");
   ASSERT_TRUE(skeleton.is_object());
   EXPECT_TRUE(skeleton["awake"]);
   EXPECT_EQ(skeleton["tag"], "Enemy");
@@ -31,13 +25,13 @@ TEST(EnemyRunsTest, OnFloor1TheFirstSkeletonWakesChasesAndStrikesTheHero) {
 TEST(EnemyRunsTest, OnFloor1TheHerosComboKillsTheSkeletonAndItsSoulsReachTheHero) {
   json report = ektest::runHeadless("Floor1", "enemies/floor1_fight.json", 420);
   EXPECT_TRUE(ektest::reportObjects(report, "Skeleton").empty()) << "killed and removed";
-  EXPECT_TRUE(only(report, "SkeletonRemains").is_object()) << "its remains lie where it fell";
-  EXPECT_EQ(only(report, "EnemyOverlay")["enemiesKilled"], 1);
+  EXPECT_TRUE(ektest::reportOnlyObject(report, "SkeletonRemains").is_object()) << "its remains lie where it fell";
+  EXPECT_EQ(ektest::reportOnlyObject(report, "EnemyOverlay")["enemiesKilled"], 1);
   EXPECT_TRUE(ektest::reportObjects(report, "Soul").empty()) << "every soul flew to the hero";
   int souls = ektest::reportedHero(report)["counters"]["soulsNumber"];
   EXPECT_GE(souls, 10) << "at least one soul of ten";
   EXPECT_EQ(souls % 10, 0);
-  json zombie = only(report, "Zombie");
+  json zombie = ektest::reportOnlyObject(report, "Zombie");
   ASSERT_TRUE(zombie.is_object()) << "the next enemy is still there";
   EXPECT_EQ(zombie["health"], 20);
 }
@@ -47,9 +41,9 @@ TEST(EnemyRunsTest, OnFloor2AHeroThatStandsStillIsStruckDownAndTheGameIsOver) {
   json h = ektest::reportedHero(report);
   EXPECT_TRUE(h["flags"]["playerIsDead"]);
   EXPECT_EQ(h["counters"]["health"], 0);
-  EXPECT_EQ(only(report, "GameManager")["gameManager"]["gameState"], "GameOver");
-  EXPECT_TRUE(only(report, "GameOverScreen")["gameOverScreen"]["active"]);
-  json skeleton = only(report, "Skeleton");
+  EXPECT_EQ(ektest::reportOnlyObject(report, "GameManager")["gameManager"]["gameState"], "GameOver");
+  EXPECT_TRUE(ektest::reportOnlyObject(report, "GameOverScreen")["gameOverScreen"]["active"]);
+  json skeleton = ektest::reportOnlyObject(report, "Skeleton");
   ASSERT_TRUE(skeleton.is_object());
   EXPECT_EQ(skeleton["health"], 30) << "untouched: the hero never struck";
   EXPECT_EQ(skeleton["state"], "IdleState") << "awake enemies go idle when the hero dies";

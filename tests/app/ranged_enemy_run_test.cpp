@@ -11,12 +11,6 @@ using nlohmann::json;
 
 constexpr const char* kSorcererScript = "enemies/training_sorcerer.json";
 
-/// The one live object of that name in the report, or null.
-json sorcererRunObject(const json& report, const std::string& name) {
-  auto found = ektest::reportObjects(report, name);
-  return found.size() == 1 ? found[0] : json();
-}
-
 /// The sorcerer's gun: the "Weapon" object that reports a ranged weapon.
 json sorcererRunGun(const json& report) {
   for (const json& o : ektest::reportObjects(report, "Weapon"))
@@ -26,19 +20,19 @@ json sorcererRunGun(const json& report) {
 
 TEST(RangedEnemyRunTest, TheSorcererAimsThenCastsABoltWithAFlashAtItsStaff) {
   json aiming = ektest::runHeadless("TrainingFloor", kSorcererScript, 112);
-  json sorcerer = sorcererRunObject(aiming, "Sorcerer");
+  json sorcerer = ektest::reportOnlyObject(aiming, "Sorcerer");
   ASSERT_TRUE(sorcerer.is_object());
   EXPECT_TRUE(sorcerer["awake"]) << "woken by the sight of it";
   EXPECT_EQ(sorcerer["state"], "AttackState");
-  EXPECT_TRUE(sorcererRunObject(aiming, "AimGlow")["active"]) << "the staff glows while it aims";
+  EXPECT_TRUE(ektest::reportOnlyObject(aiming, "AimGlow")["active"]) << "the staff glows while it aims";
   EXPECT_EQ(sorcererRunGun(aiming)["shotsFired"], 0);
 
   json cast = ektest::runHeadless("TrainingFloor", kSorcererScript, 126);
   json gun = sorcererRunGun(cast);
   EXPECT_EQ(gun["shotsFired"], 1);
-  EXPECT_FALSE(sorcererRunObject(cast, "AimGlow")["active"]);
-  EXPECT_TRUE(sorcererRunObject(cast, "MuzzleFlash")["active"]);
-  json bolt = sorcererRunObject(cast, "SorcererBolt");
+  EXPECT_FALSE(ektest::reportOnlyObject(cast, "AimGlow")["active"]);
+  EXPECT_TRUE(ektest::reportOnlyObject(cast, "MuzzleFlash")["active"]);
+  json bolt = ektest::reportOnlyObject(cast, "SorcererBolt");
   ASSERT_TRUE(bolt.is_object()) << "the bolt is in flight";
   EXPECT_GT(bolt["projectile"]["velocity"][0].get<float>(), 8) << "towards the hero, to the east";
   EXPECT_EQ(bolt["projectile"]["damagePoints"], 12) << "the gun's damage";
@@ -57,7 +51,7 @@ TEST(RangedEnemyRunTest, TheFlashLastsASecondAndTheBoltHurtsTheHeroAndIsGone) {
     json gun = sorcererRunGun(report);
     ASSERT_EQ(gun["shotsFired"], 1) << look.frames;
     double sinceShot = report["gameTime"].get<double>() - gun["lastShotTime"].get<double>();
-    EXPECT_EQ(sorcererRunObject(report, "MuzzleFlash")["active"], look.flash) << sinceShot << " s after the shot";
+    EXPECT_EQ(ektest::reportOnlyObject(report, "MuzzleFlash")["active"], look.flash) << sinceShot << " s after the shot";
     EXPECT_EQ(sinceShot < 1, look.flash) << sinceShot;
     if (look.flash) continue;
     json hero = ektest::reportedHero(report);
@@ -74,7 +68,7 @@ TEST(RangedEnemyRunTest, WhereTheBoltBurstsAFlameGrowsThenGoesOut) {
     float lowest, highest;  // the flame's height as a share of its own
   };
   for (Look look : {Look{166, 1.0f, 1.5f}, Look{182, 2.0f, 2.1f}}) {
-    json flame = sorcererRunObject(ektest::runHeadless("TrainingFloor", kSorcererScript, look.frames), "Flame");
+    json flame = ektest::reportOnlyObject(ektest::runHeadless("TrainingFloor", kSorcererScript, look.frames), "Flame");
     ASSERT_TRUE(flame.is_object()) << look.frames;
     EXPECT_GT(flame["fire"]["scaleY"].get<float>(), look.lowest) << look.frames;
     EXPECT_LT(flame["fire"]["scaleY"].get<float>(), look.highest) << look.frames;
@@ -86,8 +80,8 @@ TEST(RangedEnemyRunTest, WhereTheBoltBurstsAFlameGrowsThenGoesOut) {
 TEST(RangedEnemyRunTest, TheHeroJumpsThePitAndItsComboKillsTheSorcerer) {
   json report = ektest::runHeadless("TrainingFloor", kSorcererScript, 400);
   EXPECT_TRUE(ektest::reportObjects(report, "Sorcerer").empty()) << "killed and removed";
-  EXPECT_TRUE(sorcererRunObject(report, "SorcererRemains")["active"]) << "its remains lie where it fell";
-  EXPECT_EQ(sorcererRunObject(report, "EnemyOverlay")["enemiesKilled"], 1);
+  EXPECT_TRUE(ektest::reportOnlyObject(report, "SorcererRemains")["active"]) << "its remains lie where it fell";
+  EXPECT_EQ(ektest::reportOnlyObject(report, "EnemyOverlay")["enemiesKilled"], 1);
   json hero = ektest::reportedHero(report);
   EXPECT_FALSE(hero["flags"]["playerIsDead"]);
   EXPECT_LT(hero["position"][0].get<float>(), -9) << "across the pit";

@@ -49,6 +49,13 @@ inline nlohmann::json reportObject(const nlohmann::json& report, const std::stri
   return nullptr;
 }
 
+/// The only top-level object of the report with that name; null when there is none or more
+/// than one (a test that expects exactly one such object fails on either).
+inline nlohmann::json reportOnlyObject(const nlohmann::json& report, const std::string& name) {
+  std::vector<nlohmann::json> found = reportObjects(report, name);
+  return found.size() == 1 ? found.front() : nlohmann::json();
+}
+
 /// The `key` entry of the first object that reports one (a component's own entry); null when
 /// no object does.
 inline nlohmann::json reportEntry(const nlohmann::json& report, const std::string& key) {

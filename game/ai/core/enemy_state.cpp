@@ -138,8 +138,6 @@ void EnemyState::trace(const std::string& line, const char* function, const char
   if (EnemyBehaviour* owner = enemyBehaviour()) owner->AppendLog(line, function, file, line_);
 }
 
-bool EnemyState::touching(const ek::Handle<LayerChecker>& sensor) { return ::touching(sensor); }
-
 bool EnemyState::groundAhead(const ek::Handle<LayerChecker>& fallChecker) {
   LayerChecker* checker = fallChecker.get();
   if (!checker) return true;

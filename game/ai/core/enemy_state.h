@@ -101,8 +101,6 @@ class EnemyState : public ek::Component {
   bool groundAhead(const ek::Handle<LayerChecker>& fallChecker);
   /// A wall ahead: false without a block sensor; a touching one warns the owner (OnWayIsBlocked).
   bool wayBlocked(const ek::Handle<LayerChecker>& blockChecker);
-  /// True when the sensor is present and touches.
-  static bool touching(const ek::Handle<LayerChecker>& sensor);
   /// Turns the enemy the other way (through the owner's rotation).
   void turnAround();
   /// Moves the enemy: the body's velocity along x (keeping its y) when it has a body,

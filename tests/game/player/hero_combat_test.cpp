@@ -13,21 +13,12 @@
 
 namespace {
 
+using herotest::dashTarget;
 using herotest::flatGround;
 using herotest::json;
 using herotest::oneWayPlatform;
 
 json dummyAt(float x, float y = 0.9f) { return {{"name", "Dummy"}, {"template", "Combat/TargetDummy"}, {"position", {x, y}}}; }
-
-json dashTarget(ek::Vec2 at) {
-  return {{"name", "Target"},
-          {"layer", "DashTarget"},
-          {"position", {at.x, at.y}},
-          {"components",
-           {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
-            {{"type", "CircleCollider2D"}, {"radius", 0.3f}, {"isTrigger", true}},
-            {{"type", "DashObject"}}}}};
-}
 
 class HeroCombatTest : public herotest::HeroFixture {
  protected:

@@ -36,6 +36,17 @@ inline json oneWayPlatform(const std::string& name, ek::Vec2 center, ek::Vec2 si
   return platform;
 }
 
+/// A dash target named "Target" (what the hero's dash attack homes in on) at `at`.
+inline json dashTarget(ek::Vec2 at) {
+  return {{"name", "Target"},
+          {"layer", "DashTarget"},
+          {"position", {at.x, at.y}},
+          {"components",
+           {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
+            {{"type", "CircleCollider2D"}, {"radius", 0.3f}, {"isTrigger", true}},
+            {{"type", "DashObject"}}}}};
+}
+
 /// Ground with its top at y = 0 from x = -30 to 30.
 inline json flatGround() { return box("Ground", "Ground", {0, -0.5f}, {60, 1}); }
 

@@ -8,6 +8,7 @@
 namespace {
 
 using herotest::box;
+using herotest::dashTarget;
 using herotest::flatGround;
 using herotest::json;
 
@@ -129,15 +130,6 @@ TEST_F(LayerCheckerTest, OnlyKeptHitsAreStored) {
 // The dash checker on the real hero, with dash targets above it.
 class DashCheckerTest : public herotest::HeroFixture {
  protected:
-  static json dashTarget(const std::string& name, ek::Vec2 at) {
-    return {{"name", name},
-            {"layer", "DashTarget"},
-            {"position", {at.x, at.y}},
-            {"components",
-             {{{"type", "RigidBody2D"}, {"bodyType", "Static"}},
-              {{"type", "CircleCollider2D"}, {"radius", 0.3f}, {"isTrigger", true}},
-              {{"type", "DashObject"}}}}};
-  }
   DashChecker* checker() { return hero->gameObject().getComponentInChildren<DashChecker>(); }
   void jumpAndRise() {
     press("Jump");
@@ -146,7 +138,7 @@ class DashCheckerTest : public herotest::HeroFixture {
 };
 
 TEST_F(DashCheckerTest, AReachableTargetGivesTheGoAheadWhileAirborneAndLandingDropsIt) {
-  loadFloor(json::array({flatGround(), dashTarget("Target", {0, 5})}));
+  loadFloor(json::array({flatGround(), dashTarget({0, 5})}));
   EXPECT_FALSE(checker()->canDoADash);  // standing: nothing aimed at
   jumpAndRise();
   ASSERT_FALSE(hero->playerIsOnGround);
@@ -168,7 +160,7 @@ TEST_F(DashCheckerTest, AReachableTargetGivesTheGoAheadWhileAirborneAndLandingDr
 }
 
 TEST_F(DashCheckerTest, ABlockedTargetIsAimedAtButGivesNoGoAhead) {
-  loadFloor(json::array({flatGround(), dashTarget("Target", {0, 5}), box("Slab", "Ground", {0, 4}, {3, 0.2f})}));
+  loadFloor(json::array({flatGround(), dashTarget({0, 5}), box("Slab", "Ground", {0, 4}, {3, 0.2f})}));
   jumpAndRise();
   ASSERT_FALSE(hero->playerIsOnGround);
   EXPECT_EQ(checker()->currentTarget.get(), world->find("Target"));
@@ -177,7 +169,7 @@ TEST_F(DashCheckerTest, ABlockedTargetIsAimedAtButGivesNoGoAhead) {
 }
 
 TEST_F(DashCheckerTest, AUsedTargetIsOutOfReachForItsActivationDelay) {
-  loadFloor(json::array({flatGround(), dashTarget("Target", {0, 5})}));
+  loadFloor(json::array({flatGround(), dashTarget({0, 5})}));
   jumpAndRise();
   ASSERT_TRUE(checker()->canDoADash);
   ek::GameObject* target = world->find("Target");
