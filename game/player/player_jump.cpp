@@ -3,7 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/physics_2d.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/camera/camera_controller.h"
 #include "game/player/player_controller.h"
 
@@ -91,5 +91,5 @@ ek::Routine PlayerController::HandleisRestoringFromFall() {
 void PlayerController::PlayJumpSfx() {
   if (playJumpSfx || world().random().range(-2, 4) <= 0) return;
   playJumpSfx = true;
-  if (AudioManager* audio = AudioManager::instance(); audio && !jumpSfx.empty()) audio->PlaySfx(jumpSfx);
+  PlaySfx(jumpSfx);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/singleton.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 
 namespace {
 // Pixels between the row's right edge and the panel.
@@ -30,7 +30,7 @@ bool DialogueItem::onMessage(std::string_view name, const ek::MessageArg& /*arg*
 }
 
 void DialogueItem::ShowDialogue(const ek::UiElement& parent, ek::Component& reporter) {
-  if (AudioManager* audio = AudioManager::instance(); audio && !openSfx.empty()) audio->PlaySfx(openSfx);
+  PlaySfx(openSfx);
   reporter_ = &reporter;
   if (ek::UiElement* box = panel.get(); box && shade) {
     // Beside the row, kept on screen: local positions count from the screen's centre, y up.

@@ -1,7 +1,7 @@
 #include "game/ui/inventory_button.h"
 
 #include "engine/core/world.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/localisation/localisation.h"
 
 ek::Handle<InventoryButton> InventoryButton::activeButton;
@@ -37,7 +37,7 @@ bool InventoryButton::onMessage(std::string_view name, const ek::MessageArg& /*a
 
 void InventoryButton::OnClick() {
   if (isActive || changingScreen) return;
-  if (AudioManager* audio = AudioManager::instance(); audio && !clickButtonSfx.empty()) audio->PlaySfx(clickButtonSfx);
+  PlaySfx(clickButtonSfx);
   changingScreen = true;
   clickedButton = true;
   activeButton = this;

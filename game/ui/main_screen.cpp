@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/flow/scene_helper.h"
 #include "game/persistence/save_system.h"
 #include "game/services/play_services_controller.h"
@@ -54,7 +55,7 @@ bool MainScreen::onMessage(std::string_view name, const ek::MessageArg& /*arg*/)
 }
 
 void MainScreen::playClick() const {
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clickSfx);
+  PlaySfx(clickSfx);
 }
 
 ek::Routine MainScreen::_Appear() {

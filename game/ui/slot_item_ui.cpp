@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/flow/scene_helper.h"
 #include "game/persistence/save_file.h"
 #include "game/persistence/save_system.h"
@@ -59,7 +59,7 @@ void SlotItemUI::SelectItem() {
   if (chosen_ || !screen) return;
   bool create = screen->IsNewGame();
   if (!create && !gameData) return;  // nothing saved here to continue
-  if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clickSfx);
+  PlaySfx(clickSfx);
   if (!create) {
     chosen_ = true;
     startRoutine(LoadGame());

@@ -1,6 +1,6 @@
 #include "game/ui/text_writer_ui.h"
 
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 
 namespace {
 /// Bytes of the UTF-8 character that starts with `lead` (1 for a stray
@@ -40,7 +40,7 @@ ek::Routine TextWriterUI::TypeOut(ek::Handle<ek::Text> field, std::string text, 
     at += length;
     if (++counter == kLettersPerTick) {
       counter = 0;
-      if (AudioManager* audio = AudioManager::instance(); audio && !sfx.empty()) audio->PlaySfx(sfx);
+      PlaySfx(sfx);
     }
     co_await ek::Wait(kLetterSeconds);
   }

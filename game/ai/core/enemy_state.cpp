@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "game/ai/core/enemy_behaviour.h"
 #include "game/ai/core/enemy_world.h"
-#include "game/audio/audio_manager.h"
+#include "game/audio/sfx.h"
 #include "game/player/sensors/layer_checker.h"
 
 namespace {
@@ -93,10 +93,7 @@ void EnemyState::SetIsCurrentState(bool current) {
   if (!current) return;
   if (!_rigidbody2D) _rigidbody2D = gameObject().getComponent<ek::RigidBody2D>();
   ++executionTimes;
-  if (world().random().range(kSfxDrawMin, kSfxDrawMax) > 0 && !stateSfx.empty()) {
-    const std::string& clip = stateSfx[static_cast<std::size_t>(world().random().range(0, static_cast<int>(stateSfx.size())))];
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySfx(clip);
-  }
+  if (world().random().range(kSfxDrawMin, kSfxDrawMax) > 0) PlaySfx(stateSfx);
 }
 
 void EnemyState::RestoreState() {
